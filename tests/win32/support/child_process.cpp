@@ -1,0 +1,57 @@
+#include "tests/win32/support/child_process.h"
+
+#include <vector>
+
+namespace quorvane::test {
+
+std::wstring ExecutableDirectory() {
+  std::vector<wchar_t> path(MAX_PATH);
+  for (;;) {
+    DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0) return L"";
+    if (n < path.size()) {
+      std::wstring full(path.data(), n);
+      return full.substr(0, full.find_last_of(L'\\') + 1);
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+ChildProcess ChildProcess::StartSibling(const std::wstring& exe_name, const std::wstring& arguments) {
+  ChildProcess child;
+  const std::wstring exe = ExecutableDirectory() + exe_name;
+  std::wstring command = L"\"" + exe + L"\" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION info{};
+  if (!::CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+    return child;
+  }
+  UniqueKernelHandle thread(info.hThread);
+  child.process_.reset(info.hProcess);
+  child.id_ = info.dwProcessId;
+  return child;
+}
+
+ChildProcess::~ChildProcess() {
+  if (valid() && !WaitForExit(0)) Terminate();
+}
+
+bool ChildProcess::WaitForExit(DWORD timeout_ms) const {
+  return valid() && ::WaitForSingleObject(process_.get(), timeout_ms) == WAIT_OBJECT_0;
+}
+
+DWORD ChildProcess::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  if (valid()) ::GetExitCodeProcess(process_.get(), &code);
+  return code;
+}
+
+void ChildProcess::Terminate() {
+  if (!valid()) return;
+  ::TerminateProcess(process_.get(), 1);
+  ::WaitForSingleObject(process_.get(), 5000);
+}
+
+}  // namespace quorvane::test

@@ -1,0 +1,58 @@
+// Starting and ending real second processes from Win32 tests: the stand-in game,
+// small test programs whose exit code or message box a test checks.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/unique_handle.h"
+
+namespace quorvane::test {
+
+// The directory of the running test executable, with a trailing backslash. All Win32
+// executables of the build sit in one directory, so siblings are found from here.
+std::wstring ExecutableDirectory();
+
+class ChildProcess {
+ public:
+  // Starts `exe_name` (a sibling of the test executable) with the given arguments.
+  // Returns a process that is not valid() when CreateProcess fails.
+  static ChildProcess StartSibling(const std::wstring& exe_name, const std::wstring& arguments);
+
+  ChildProcess() = default;
+  ChildProcess(ChildProcess&&) = default;
+  ChildProcess& operator=(ChildProcess&&) = default;
+  // Terminates a process that is still running, so no test leaves one behind.
+  ~ChildProcess();
+
+  bool valid() const { return process_.valid(); }
+  DWORD id() const { return id_; }
+  HANDLE handle() const { return process_.get(); }
+
+  // Waits up to timeout_ms for the exit; returns true when the process has ended.
+  bool WaitForExit(DWORD timeout_ms) const;
+  // The full 32-bit exit code (STILL_ACTIVE while running).
+  DWORD ExitCode() const;
+  void Terminate();
+
+ private:
+  UniqueKernelHandle process_;
+  DWORD id_ = 0;
+};
+
+// Calls `probe` every 20 ms until it returns true or timeout_ms has passed,
+// pumping this thread's messages in between. Returns the last result of probe.
+template <typename Probe>
+bool WaitUntil(DWORD timeout_ms, Probe probe) {
+  const DWORD start = ::GetTickCount();
+  for (;;) {
+    if (probe()) return true;
+    if (::GetTickCount() - start >= timeout_ms) return false;
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+    ::Sleep(20);
+  }
+}
+
+}  // namespace quorvane::test

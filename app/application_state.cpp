@@ -1,0 +1,34 @@
+#include "app/application_state.h"
+
+#include "app/frame_constants.h"
+#include "app/process_heap.h"
+
+namespace quorvane {
+
+ApplicationState& Application() {
+  // Deliberately leaked: module handles and blocks are released by the end sequence,
+  // never by a static destructor running after it.
+  static ApplicationState* const state = [] {
+    auto* s = new ApplicationState;
+    s->heap = ProcessHeapHandle();
+    s->constant_regions.push_back(FrameConstantRegion());
+    return s;
+  }();
+  return *state;
+}
+
+void PrepareSystemFunctionArrays(ApplicationState& state, const SystemFunctionEntry* table,
+                                 size_t count) {
+  SystemFunctionArrays& arrays = state.system_functions;
+  arrays.module_handles.clear();
+  arrays.module_handles.resize(count);
+  arrays.bound_addresses.assign(count, nullptr);
+  arrays.library_names.clear();
+  arrays.function_names.clear();
+  for (size_t i = 0; i < count; ++i) {
+    arrays.library_names.push_back(table[i].library_name != nullptr ? table[i].library_name : "");
+    arrays.function_names.push_back(table[i].function_name != nullptr ? table[i].function_name : "");
+  }
+}
+
+}  // namespace quorvane

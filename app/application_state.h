@@ -1,0 +1,58 @@
+// The program-wide state of the frame: one object for the whole process, reached
+// through Application(). Fields follow the frame's declaration order; later parts
+// of the frame (windows, events, libraries) add theirs in place.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/library_loader.h"
+#include "app/system_function_table.h"
+
+namespace quorvane {
+
+// Blocks in [start, end) are shared constant data: never freed, copied before a change.
+struct ConstantRegion {
+  std::uintptr_t start;
+  std::uintptr_t end;
+};
+
+// The four per-index system-function arrays, one slot per table entry.
+struct SystemFunctionArrays {
+  std::vector<LoadedModule> module_handles;  // module kept for the index; empty until bound
+  std::vector<void*> bound_addresses;        // nullptr until bound
+  std::vector<const char*> library_names;    // borrowed from the table (static storage)
+  std::vector<const char*> function_names;   // borrowed from the table (static storage)
+
+  size_t count() const { return function_names.size(); }
+};
+
+using CleanupRoutine = void (*)();
+
+struct ApplicationState {
+  void* heap = nullptr;  // the process heap; every memory service allocates here
+  std::string executable_directory;  // no trailing backslash
+  std::string executable_file_name;
+  std::string module_directory;       // with trailing backslash; third place for named libraries
+  std::string library_search_prefix;  // first place for named libraries; empty in this program
+  SystemFunctionArrays system_functions;
+  std::vector<ConstantRegion> constant_regions;  // searched in list order
+  int32_t event_block_count = 0;                 // > 0: no event reaches the program
+  CleanupRoutine cleanup_routine = nullptr;
+  bool cleanup_begun = false;
+  // How libraries are loaded for system functions; the system's own loader in the product.
+  LibraryLoader* library_loader = nullptr;
+};
+
+// The one state of the process. Created on first use with the process heap and the
+// frame's constant region; never destroyed, so nothing is released after the end sequence.
+ApplicationState& Application();
+
+// Sizes the four system-function arrays to `count` entries of `table` (nothing bound).
+// Releases every module held before.
+void PrepareSystemFunctionArrays(ApplicationState& state, const SystemFunctionEntry* table,
+                                 size_t count);
+
+}  // namespace quorvane

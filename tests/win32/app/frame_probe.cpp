@@ -1,0 +1,101 @@
+// A small program of the frame: does one thing chosen on its command line, so a test
+// can watch the error box, the exit code and the library loads from outside.
+//   error <code> <marker>  numbered run-time error; the cleanup routine would write <marker>
+//   frame                  a frame message with code 0
+//   memory                 an allocation that cannot succeed
+//   missing                a function found in none of the default libraries
+//   missing-named <log>    a function of a library found nowhere, loads logged
+//   stack                  a function called with one argument more than it takes
+//   order <log>            binds GetWindowTextA and both lstrcpyn entries, then ends normally
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/end_program.h"
+#include "app/frame_initialisation.h"
+#include "app/memory_services.h"
+#include "app/runtime_error.h"
+#include "app/runtime_error_text.h"
+#include "app/system_function_call.h"
+#include "tests/win32/app/recording_library_loader.h"
+
+namespace {
+
+using namespace quorvane;
+
+const char* g_marker_path = nullptr;
+
+void WriteMarker() {
+  if (std::FILE* f = std::fopen(g_marker_path, "w")) std::fclose(f);
+}
+
+int RunOrder(const char* log_path) {
+  static test::RecordingLibraryLoader loader(log_path);
+  FrameStartup startup;
+  startup.library_loader = &loader;
+  InitialiseFrame(startup);
+
+  // Only the binding and a balanced stack matter here, not what the call finds.
+  char title[8] = "x";
+  CallSystemFunction(kGetWindowTextA, nullptr, title, 8u);
+  char copy[8] = {};
+  const uint32_t first = CallSystemFunction(kLstrcpyn, copy, "abcdef", 4);
+  const bool first_ok = first == reinterpret_cast<uintptr_t>(copy) && std::strcmp(copy, "abc") == 0;
+  const uint32_t second = CallSystemFunction(kLstrcpynSecond, copy, "xy", 8);
+  const bool second_ok = second == reinterpret_cast<uintptr_t>(copy) && std::strcmp(copy, "xy") == 0;
+  loader.Note(std::string("results ") + (first_ok ? "ok" : "bad") + " " +
+              (second_ok ? "ok" : "bad"));
+  loader.Note("end");
+  EndProgram(0);
+}
+
+int RunWithTable(const SystemFunctionEntry& entry, LibraryLoader* loader) {
+  static SystemFunctionEntry table[1];
+  table[0] = entry;
+  FrameStartup startup;
+  startup.system_functions = table;
+  startup.system_function_count = 1;
+  startup.library_loader = loader;
+  InitialiseFrame(startup);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "error" && argc > 3) {
+    InitialiseFrame();
+    g_marker_path = argv[3];
+    Application().cleanup_routine = &WriteMarker;
+    ReportRuntimeError(std::atoi(argv[2]));
+  }
+  if (mode == "frame") {
+    InitialiseFrame();
+    ReportError(kStartWindowFailedMessage, 0);
+  }
+  if (mode == "memory") {
+    InitialiseFrame();
+    AllocateBlock(0x7FFFFFF0);
+  }
+  if (mode == "missing") {
+    RunWithTable({"", "QuorvaneNoSuchFunction"}, nullptr);
+    CallSystemFunction(0);
+  }
+  if (mode == "missing-named" && argc > 2) {
+    static test::RecordingLibraryLoader loader(argv[2]);
+    RunWithTable({"quorvane_absent.dll", "Anything"}, &loader);
+    CallSystemFunction(0);
+  }
+  if (mode == "stack") {
+    // GetTickCount takes no argument, so the word pushed here stays on the stack.
+    RunWithTable({"", "GetTickCount"}, nullptr);
+    CallSystemFunction(0, 1u);
+    return 3;  // reached only when the mismatch went unnoticed
+  }
+  if (mode == "order" && argc > 2) return RunOrder(argv[2]);
+  return 2;
+}

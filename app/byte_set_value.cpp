@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/block_words.h"
+#include "app/frame_constants.h"
 #include "app/memory_services.h"
 #include "app/runtime_error.h"
 
@@ -27,6 +28,10 @@ uint32_t ByteSetLength(const void* block) {
 const uint8_t* ByteSetData(const void* block) {
   if (block == nullptr) return nullptr;
   return static_cast<const uint8_t*>(block) + kByteSetHeaderSize;
+}
+
+const void* ByteSetForCommand(const void* block) {
+  return block != nullptr ? block : ConstantEmptyArray();
 }
 
 ByteSetValue::~ByteSetValue() { FreeBlock(block_); }

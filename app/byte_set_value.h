@@ -20,6 +20,10 @@ uint32_t ByteSetLength(const void* block);
 // The first data byte of a byte-set block; nullptr for nullptr.
 const uint8_t* ByteSetData(const void* block);
 
+// What a command is handed for `block`: the block itself, or for the empty byte set the
+// constant {1, 0}, which reads as a byte set of length 0.
+const void* ByteSetForCommand(const void* block);
+
 // Owns one byte-set block (or null, the empty byte set) and frees it when it goes.
 class ByteSetValue {
  public:
@@ -39,6 +43,8 @@ class ByteSetValue {
   uint32_t size() const { return ByteSetLength(block_); }
   const uint8_t* data() const { return ByteSetData(block_); }
   bool empty() const { return block_ == nullptr; }
+  // Never null: the constant {1, 0} stands in for the empty byte set.
+  const void* ForCommand() const { return ByteSetForCommand(block_); }
   // Gives up ownership; the caller frees the block.
   void* release() { return std::exchange(block_, nullptr); }
 

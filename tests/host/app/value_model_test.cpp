@@ -51,6 +51,9 @@ TEST_F(ValueModel, ByteSetOfLengthZeroIsNullAndReadsAsZero) {
   EXPECT_TRUE(empty.empty());
   EXPECT_EQ(empty.size(), 0u);
   EXPECT_EQ(ByteSetLength(nullptr), 0u);
+  // Commands get the constant {1, 0}, itself a byte set of length 0.
+  EXPECT_EQ(empty.ForCommand(), ConstantEmptyArray());
+  EXPECT_EQ(ByteSetLength(empty.ForCommand()), 0u);
 
   ByteSetValue set(bytes, 3);
   ASSERT_FALSE(set.empty());

@@ -15,7 +15,8 @@ namespace quorvane {
 uint32_t CallAddressChecked(void* function, const uint32_t* words, uint32_t count);
 
 // Calls system function `index` with `count` words (bound on first use; see
-// BindSystemFunction for its errors). Returns the function's 32-bit result.
+// BindSystemFunction for its errors). Before InitialiseFrame the program's own table
+// and the system loader are used. Returns the function's 32-bit result.
 uint32_t CallSystemFunctionWords(uint32_t index, const uint32_t* words, uint32_t count);
 
 namespace call_detail {

@@ -4,8 +4,20 @@
 #include "app/checked_call.h"
 #include "app/runtime_error.h"
 #include "app/system_function_binder.h"
+#include "app/system_library_loader.h"
 
 namespace quorvane {
+namespace {
+
+// Code that calls system functions before the frame is initialised (a test of one
+// layer, for instance) gets the program's own table through the system loader.
+void PrepareProgramTableWhenUnset(ApplicationState& state) {
+  if (state.library_loader != nullptr || state.system_functions.count() != 0) return;
+  state.library_loader = &TheSystemLibraryLoader();
+  PrepareSystemFunctionArrays(state, kSystemFunctionTable.data(), kSystemFunctionTable.size());
+}
+
+}  // namespace
 
 uint32_t CallAddressChecked(void* function, const uint32_t* words, uint32_t count) {
   uint32_t result = 0;
@@ -16,7 +28,9 @@ uint32_t CallAddressChecked(void* function, const uint32_t* words, uint32_t coun
 }
 
 uint32_t CallSystemFunctionWords(uint32_t index, const uint32_t* words, uint32_t count) {
-  return CallAddressChecked(BindSystemFunction(Application(), index), words, count);
+  ApplicationState& state = Application();
+  PrepareProgramTableWhenUnset(state);
+  return CallAddressChecked(BindSystemFunction(state, index), words, count);
 }
 
 }  // namespace quorvane

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_initialisation.h"
 #include "app/system_function_call.h"
 #include "tests/win32/app/error_box_reader.h"
 #include "tests/win32/support/child_process.h"
@@ -85,8 +84,8 @@ TEST(SystemFunctionBinding, NamedLibraryFoundNowhereIsSearchedThenNamedInTheBox)
   EXPECT_EQ(ReadLines(log), expected);
 }
 
+// No InitialiseFrame here: a layer's own tests call through the program's table as is.
 TEST(SystemFunctionCall, ReturnsTheFunctionsResultWithArgumentsInOrder) {
-  InitialiseFrame();
   char copy[8] = {};
   EXPECT_EQ(CallSystemFunction(kLstrcpyn, copy, "abcdef", 4), reinterpret_cast<uintptr_t>(copy));
   EXPECT_STREQ(copy, "abc");

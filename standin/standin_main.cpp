@@ -71,6 +71,10 @@ DWORD StartCopyOfSelf() {
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == g_restart_message && g_restart_message != 0) {
+    // One copy only, however many of this process's windows got the request.
+    static bool restarting = false;
+    if (restarting) return 0;
+    restarting = true;
     // Windows go first, so the copy never shares the desktop with this instance's windows.
     ::ShowWindow(window, SW_HIDE);
     // The exit code tells whoever asked which process took over (1: none did).

@@ -16,11 +16,22 @@ std::wstring UniqueEventName() {
          std::to_wstring(::InterlockedIncrement(&counter));
 }
 
+struct WindowRequest {
+  DWORD owner;
+  const wchar_t* class_name;
+  std::vector<HWND>* found;
+};
+
 BOOL CALLBACK CollectWindowOf(HWND window, LPARAM context) {
-  auto* request = reinterpret_cast<std::pair<DWORD, std::vector<HWND>*>*>(context);
+  const auto* request = reinterpret_cast<const WindowRequest*>(context);
   DWORD owner = 0;
   ::GetWindowThreadProcessId(window, &owner);
-  if (owner == request->first) request->second->push_back(window);
+  wchar_t class_name[256] = {};
+  ::GetClassNameW(window, class_name, 255);
+  if (owner == request->owner &&
+      (request->class_name == nullptr || std::wstring(class_name) == request->class_name)) {
+    request->found->push_back(window);
+  }
   return TRUE;
 }
 
@@ -64,24 +75,23 @@ void StandinGame::Terminate() {
   ready_ = false;
 }
 
-std::vector<HWND> StandinGame::Windows() const {
+std::vector<HWND> StandinGame::Windows(const wchar_t* class_name) const {
   std::vector<HWND> windows;
-  std::pair<DWORD, std::vector<HWND>*> request{id_, &windows};
+  WindowRequest request{id_, class_name, &windows};
   ::EnumWindows(CollectWindowOf, reinterpret_cast<LPARAM>(&request));
   return windows;
 }
 
 bool StandinGame::RequestExit() {
-  for (HWND window : Windows()) ::PostMessageW(window, WM_CLOSE, 0, 0);
+  for (HWND window : Windows(nullptr)) ::PostMessageW(window, WM_CLOSE, 0, 0);
   const bool exited = ::WaitForSingleObject(process_.get(), kExitTimeoutMs) == WAIT_OBJECT_0;
   if (exited) ready_ = false;
   return exited;
 }
 
 bool StandinGame::Restart() {
-  const std::vector<HWND> windows = Windows();
-  if (windows.empty()) return false;
-  ::PostMessageW(windows.front(), ::RegisterWindowMessageA(standin::kRestartMessageName), 0, 0);
+  const UINT restart = ::RegisterWindowMessageA(standin::kRestartMessageName);
+  for (HWND window : Windows(nullptr)) ::PostMessageW(window, restart, 0, 0);
   if (::WaitForSingleObject(process_.get(), kExitTimeoutMs) != WAIT_OBJECT_0) return false;
   DWORD copy = 0;
   ::GetExitCodeProcess(process_.get(), &copy);  // the stand-in exits with its copy's id

@@ -30,8 +30,9 @@ class StandinGame {
   DWORD id() const { return id_; }
   HANDLE process() const { return process_.get(); }
 
-  // This process's top-level windows (visible or not), in EnumWindows order.
-  std::vector<HWND> Windows() const;
+  // This process's top-level windows (visible or not) of class `class_name` (every class
+  // when null; the system adds windows of its own), in EnumWindows order.
+  std::vector<HWND> Windows(const wchar_t* class_name = L"nba2k11") const;
 
   // Asks the stand-in to close (WM_CLOSE) and waits for its exit; true when it exited.
   bool RequestExit();

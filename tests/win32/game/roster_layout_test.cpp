@@ -62,5 +62,32 @@ TEST(StandinRoster, DefaultTableReadsBackThroughTheGameLink) {
   EXPECT_EQ(WideBytesToText(ReadGameBytes(Attachment.GameProcessId, name_a, 200)), "Kov\xA8\xA2??i?");
 }
 
+// Names that cannot travel on a Wine command line come in a roster file.
+TEST(StandinRoster, ARosterFileSetsTheNamesInTableOrder) {
+  standin::Roster roster;
+  roster.records = {{u"王", u"治郅"}, {u"", u""}, {u"Hidden", u"After"}};
+  test::TemporaryFile file(standin::FormatRosterText(roster));
+  ASSERT_FALSE(file.path().empty());
+  test::StandinGame game = test::StandinGame::Start(L"--roster-file \"" + file.path() + L"\"");
+  ASSERT_TRUE(game.ready());
+  Attachment = AttachmentState{};
+  AttachToGame();
+  ASSERT_GT(Attachment.GameWindow, 0);
+
+  const auto pid = Attachment.GameProcessId;
+  const auto base = static_cast<GameAddress>(Attachment.PlayerTableBase);
+  auto name = [&](std::uint32_t record, std::uint32_t offset) {
+    const auto address = static_cast<GameAddress>(ReadGameDword(pid, base + record * kRecordSize + offset));
+    return WideBytesToText(ReadGameBytes(pid, address, 200));
+  };
+  EXPECT_EQ(name(0, 0), "王");
+  EXPECT_EQ(name(0, 4), "治郅");
+  EXPECT_EQ(name(1, 0), "");
+  EXPECT_EQ(name(1, 4), "");
+  EXPECT_EQ(name(2, 4), "After");
+  EXPECT_EQ(static_cast<std::uint32_t>(ReadGameDword(pid, base + 2 * kRecordSize + 8)),
+            standin::RecordValue(2, 2));
+}
+
 }  // namespace
 }  // namespace quorvane::game

@@ -1,0 +1,69 @@
+#include "game/game_attach.h"
+
+#include <cstring>
+#include <vector>
+
+#include "game/game_layout.h"
+#include "game/game_memory.h"
+#include "game/hex_text.h"
+#include "game/system_calls.h"
+#include "game/window_match.h"
+
+namespace quorvane::game {
+
+AttachmentState Attachment;
+
+namespace {
+
+// Each text is read into a buffer of this size with one byte less as the maximum count.
+constexpr int kWindowTextBuffer = 256;
+
+std::string ReadWindowText(HWND window, int (*read)(HWND, LPSTR, int)) {
+  char buffer[kWindowTextBuffer] = {};
+  read(window, buffer, kWindowTextBuffer - 1);
+  return std::string(buffer, strnlen(buffer, kWindowTextBuffer));
+}
+
+BOOL CALLBACK CollectVisibleWindow(HWND window, LPARAM context) {
+  auto& records = *reinterpret_cast<std::vector<WindowRecord>*>(context);
+  if (sys::IsWindowVisible(window)) {
+    WindowRecord record;
+    record.handle = static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
+    record.title = ReadWindowText(window, sys::GetWindowTextA);
+    record.class_name = ReadWindowText(window, sys::GetClassNameA);
+    records.push_back(std::move(record));
+  }
+  return TRUE;  // every window is visited
+}
+
+GameAddress HexAddress(const char* text) { return static_cast<GameAddress>(HexTextToInt(text)); }
+
+}  // namespace
+
+std::int32_t FindGameWindow(std::string_view class_name, std::string_view title_pattern) {
+  if (class_name.empty() && title_pattern.empty()) return 0;
+  std::vector<WindowRecord> records;
+  sys::EnumWindows(CollectVisibleWindow, reinterpret_cast<LPARAM>(&records));
+  return FirstMatchingWindow(records, class_name, title_pattern);
+}
+
+std::int32_t GetWindowProcessId(std::int32_t window) {
+  DWORD process_id = 0;
+  sys::GetWindowThreadProcessId(reinterpret_cast<HWND>(static_cast<std::intptr_t>(window)),
+                                &process_id);
+  return process_id == 0 ? -1 : static_cast<std::int32_t>(process_id);
+}
+
+void AttachToGame() {
+  Attachment.GameWindow = FindGameWindow(kGameWindowClass, kGameWindowTitle);
+  if (Attachment.GameWindow <= 0) return;
+  Attachment.GameProcessId = GetWindowProcessId(Attachment.GameWindow);
+  Attachment.RosterPointer =
+      ReadGameDword(Attachment.GameProcessId, HexAddress(kRosterPointerAddressText));
+  Attachment.PlayerTableBase =
+      ReadGameDword(Attachment.GameProcessId, static_cast<GameAddress>(Attachment.RosterPointer) +
+                                                  HexAddress(kPlayerTableOffsetText));
+  Attachment.CareerPlayerSlot = HexTextToInt(kCareerPlayerSlotText);
+}
+
+}  // namespace quorvane::game

@@ -1,0 +1,35 @@
+// Finding the running game and following the fixed pointer chain to its player table.
+// The result lives in one program-wide attachment state that every player operation uses.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace quorvane::game {
+
+// Program-wide attachment state; all fields 0 until the first attach.
+struct AttachmentState {
+  std::int32_t GameWindow = 0;        // game's main window; -1 when the last search found none
+  std::int32_t GameProcessId = 0;     // owner of GameWindow; -1 when the system reports none
+  std::int32_t RosterPointer = 0;     // dword at the roster pointer address; -1 if unreadable
+  std::int32_t PlayerTableBase = 0;   // address of player record 0; -1 if unreadable
+  std::int32_t CareerPlayerSlot = 0;  // game address of the career player's 16-bit index
+};
+
+// The one instance, owned by the program.
+extern AttachmentState Attachment;
+
+// The handle of the first visible top-level window (in EnumWindows order) whose class is
+// `class_name` and whose title contains `title_pattern` (see TitleMatchesPattern); empty
+// criteria accept anything. -1 when none matches, 0 when both criteria are empty.
+std::int32_t FindGameWindow(std::string_view class_name, std::string_view title_pattern);
+
+// The identifier of the process that owns `window`; -1 when the system reports none.
+std::int32_t GetWindowProcessId(std::int32_t window);
+
+// Searches for the game's window and, only when one is found, renews the process
+// identifier and the addresses. Never reports anything; a missing game leaves
+// GameWindow = -1 and the previous values in place.
+void AttachToGame();
+
+}  // namespace quorvane::game

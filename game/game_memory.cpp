@@ -1,0 +1,74 @@
+#include "game/game_memory.h"
+
+#include <new>
+
+#include "game/system_calls.h"
+
+namespace quorvane::game {
+namespace {
+
+// All access rights as defined before Vista.
+constexpr DWORD kGameProcessAccess = 0x1F0FFF;
+
+// Opens the game for one transfer. The identifiers -1 and 0 are refused before they reach
+// the system: -1 must never end up as the pseudo-handle of this tool's own process, and 0
+// (never attached) names no process.
+UniqueGameProcess OpenGame(ProcessId process_id) {
+  if (process_id == -1 || process_id == 0) return UniqueGameProcess();
+  return UniqueGameProcess(
+      sys::OpenProcess(kGameProcessAccess, FALSE, static_cast<DWORD>(process_id)));
+}
+
+// A handle that may be used for a transfer: opened, and not the own-process pseudo-handle.
+bool Usable(const UniqueGameProcess& process) {
+  return process.valid() && process.get() != INVALID_HANDLE_VALUE;
+}
+
+void* ToPointer(GameAddress address) {
+  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(address));
+}
+
+bool ReadExactly(ProcessId process_id, GameAddress address, void* out, std::size_t count) {
+  UniqueGameProcess process = OpenGame(process_id);
+  if (!Usable(process)) return false;
+  SIZE_T done = 0;
+  const BOOL ok = sys::ReadProcessMemory(process.get(), ToPointer(address), out, count, &done);
+  return ok && done == count;
+}
+
+bool WriteExactly(ProcessId process_id, GameAddress address, const void* data, std::size_t count) {
+  UniqueGameProcess process = OpenGame(process_id);
+  if (!Usable(process)) return false;
+  SIZE_T done = 0;
+  const BOOL ok = sys::WriteProcessMemory(process.get(), ToPointer(address), data, count, &done);
+  return ok && done == count;
+}
+
+}  // namespace
+
+std::int32_t ReadGameDword(ProcessId process_id, GameAddress address) {
+  std::int32_t value = 0;
+  if (!ReadExactly(process_id, address, &value, sizeof(value))) return -1;
+  return value;
+}
+
+bool WriteGameDword(ProcessId process_id, GameAddress address, std::int32_t value) {
+  return WriteExactly(process_id, address, &value, sizeof(value));
+}
+
+ByteBuffer ReadGameBytes(ProcessId process_id, GameAddress address, std::uint32_t count) {
+  ByteBuffer buffer;
+  try {
+    buffer.assign(count, 0);
+  } catch (const std::bad_alloc&) {
+    return ByteBuffer();
+  }
+  if (!ReadExactly(process_id, address, buffer.data(), buffer.size())) return ByteBuffer();
+  return buffer;
+}
+
+bool WriteGameBytes(ProcessId process_id, GameAddress address, const ByteBuffer& bytes) {
+  return WriteExactly(process_id, address, bytes.data(), bytes.size());
+}
+
+}  // namespace quorvane::game

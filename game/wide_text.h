@@ -1,0 +1,15 @@
+// Turning the game's UTF-16 player names into the tool's GBK text.
+#pragma once
+
+#include <string>
+
+#include "game/game_memory.h"
+
+namespace quorvane::game {
+
+// The GBK text (code page 936) of the UTF-16LE units in `bytes`, up to the first NUL unit
+// or the end of the buffer (an odd last byte is ignored); never reads past the buffer.
+// Characters GBK cannot hold become the system's default character. Empty on failure.
+std::string WideBytesToText(const ByteBuffer& bytes);
+
+}  // namespace quorvane::game

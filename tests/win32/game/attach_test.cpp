@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game_attach.h"
+#include "game/game_memory.h"
+#include "standin/roster.h"
+#include "tests/win32/support/standin_game.h"
+
+namespace quorvane::game {
+namespace {
+
+using test::StandinGame;
+
+std::int32_t AsInt(HWND window) {
+  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window));
+}
+
+BOOL CALLBACK CollectVisibleGameWindow(HWND window, LPARAM context) {
+  char class_name[256] = {};
+  char title[256] = {};
+  ::GetClassNameA(window, class_name, 255);
+  ::GetWindowTextA(window, title, 255);
+  if (::IsWindowVisible(window) && std::string(class_name) == "nba2k11" &&
+      std::string(title).find("NBA 2K11") != std::string::npos) {
+    reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+  }
+  return TRUE;
+}
+
+// The test's own view of the desktop: visible windows of the game's class whose title
+// contains the game's name, in EnumWindows order.
+std::vector<HWND> VisibleGameWindows() {
+  std::vector<HWND> found;
+  ::EnumWindows(CollectVisibleGameWindow, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+class GameAttachTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Attachment = AttachmentState{}; }
+};
+
+TEST_F(GameAttachTest, OneAttachFindsARunningGame) {
+  EXPECT_EQ(Attachment.GameWindow, 0);  // nothing known before the first attach
+  StandinGame game = StandinGame::Start(L"--players 4");
+  ASSERT_TRUE(game.ready());
+  AttachToGame();
+  const auto windows = game.Windows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(Attachment.GameWindow, AsInt(windows[0]));
+  EXPECT_EQ(Attachment.GameProcessId, static_cast<std::int32_t>(game.id()));
+  EXPECT_EQ(static_cast<std::uint32_t>(Attachment.RosterPointer),
+            game.ReadDword(standin::kRosterPointerAddress));
+  EXPECT_EQ(static_cast<std::uint32_t>(Attachment.PlayerTableBase), game.PlayerTableBase());
+  EXPECT_EQ(Attachment.CareerPlayerSlot, 0x0507EB38);
+}
+
+TEST_F(GameAttachTest, OnlyAVisibleWindowWithExactClassAndTitleIsTheGame) {
+  const struct {
+    const wchar_t* arguments;
+    bool found;
+  } cases[] = {
+      {L"--title \"NBA 2K11\"", true},
+      {L"--title \"NBA 2K11 and more\"", true},
+      {L"--title \"nba 2k11\"", false},
+      {L"--class NBA2K11", false},
+      {L"--hidden", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stand-in " << std::string(c.arguments, c.arguments + wcslen(c.arguments)));
+    Attachment = AttachmentState{};
+    StandinGame game = StandinGame::Start(std::wstring(L"--players 2 ") + c.arguments);
+    ASSERT_TRUE(game.ready());
+    AttachToGame();
+    if (c.found) {
+      EXPECT_EQ(Attachment.GameWindow, AsInt(game.Windows().at(0)));
+      EXPECT_EQ(Attachment.GameProcessId, static_cast<std::int32_t>(game.id()));
+    } else {
+      EXPECT_EQ(Attachment.GameWindow, -1);
+      EXPECT_EQ(Attachment.GameProcessId, 0);  // nothing else changes
+      EXPECT_EQ(Attachment.CareerPlayerSlot, 0);
+    }
+  }
+}
+
+TEST_F(GameAttachTest, BothCriteriaEmptyFindNothing) {
+  EXPECT_EQ(FindGameWindow("", ""), 0);
+}
+
+TEST_F(GameAttachTest, OfTwoGameWindowsTheFirstEnumeratedWins) {
+  StandinGame game = StandinGame::Start(L"--players 2 --second-window");
+  ASSERT_TRUE(game.ready());
+  const auto windows = VisibleGameWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(FindGameWindow("nba2k11", "NBA 2K11"), AsInt(windows[0]));
+  // The other one is a match too: found once the pattern names only it.
+  char title[256] = {};
+  ::GetWindowTextA(windows[1], title, 255);
+  EXPECT_EQ(FindGameWindow("nba2k11", std::string("'") + title + "'"), AsInt(windows[1]));
+}
+
+TEST_F(GameAttachTest, AGameThatExitsKeepsTheLastAttachment) {
+  StandinGame game = StandinGame::Start(L"--players 2");
+  ASSERT_TRUE(game.ready());
+  AttachToGame();
+  ASSERT_GT(Attachment.GameWindow, 0);
+  const AttachmentState attached = Attachment;
+
+  ASSERT_TRUE(game.RequestExit());
+  AttachToGame();
+  EXPECT_EQ(Attachment.GameWindow, -1);
+  EXPECT_EQ(Attachment.GameProcessId, attached.GameProcessId);
+  EXPECT_EQ(Attachment.RosterPointer, attached.RosterPointer);
+  EXPECT_EQ(Attachment.PlayerTableBase, attached.PlayerTableBase);
+  EXPECT_EQ(Attachment.CareerPlayerSlot, attached.CareerPlayerSlot);
+  EXPECT_EQ(ReadGameDword(Attachment.GameProcessId, static_cast<GameAddress>(Attachment.PlayerTableBase) + 8), -1);
+}
+
+TEST_F(GameAttachTest, ARestartedGameIsAttachedByTheNextCall) {
+  StandinGame game = StandinGame::Start(L"--players 2");
+  ASSERT_TRUE(game.ready());
+  AttachToGame();
+  const AttachmentState before = Attachment;
+  ASSERT_EQ(before.GameProcessId, static_cast<std::int32_t>(game.id()));
+
+  ASSERT_TRUE(game.Restart());
+  AttachToGame();
+  EXPECT_EQ(Attachment.GameProcessId, static_cast<std::int32_t>(game.id()));
+  EXPECT_NE(Attachment.GameProcessId, before.GameProcessId);
+  EXPECT_EQ(Attachment.GameWindow, AsInt(game.Windows().at(0)));
+  EXPECT_EQ(static_cast<std::uint32_t>(Attachment.PlayerTableBase), game.PlayerTableBase());
+  EXPECT_EQ(static_cast<std::uint32_t>(ReadGameDword(Attachment.GameProcessId,
+                                                     static_cast<GameAddress>(Attachment.PlayerTableBase) + 8)),
+            standin::RecordValue(0, 2));
+}
+
+TEST_F(GameAttachTest, ABrokenRosterPointerGivesATableBaseOfMinusOne) {
+  for (const wchar_t* pointer : {L"-1", L"0"}) {
+    SCOPED_TRACE(testing::Message() << "roster pointer " << (pointer[0] == L'-' ? "-1" : "0"));
+    Attachment = AttachmentState{};
+    StandinGame game = StandinGame::Start(std::wstring(L"--players 2 --roster-pointer ") + pointer);
+    ASSERT_TRUE(game.ready());
+    AttachToGame();
+    EXPECT_GT(Attachment.GameWindow, 0);
+    EXPECT_EQ(Attachment.RosterPointer, pointer[0] == L'-' ? -1 : 0);
+    EXPECT_EQ(Attachment.PlayerTableBase, -1);  // read at 0x1B (or 0x1C): nothing there
+  }
+}
+
+TEST(GetWindowProcessId, AWindowWithoutOwnerGivesMinusOne) {
+  EXPECT_EQ(GetWindowProcessId(0x7FFFFFF0), -1);
+  EXPECT_EQ(GetWindowProcessId(0), -1);
+}
+
+}  // namespace
+}  // namespace quorvane::game

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game/game_memory.h"
+#include "game/wide_text.h"
+#include "standin/roster.h"
+#include "tests/win32/support/standin_game.h"
+
+namespace quorvane::game {
+namespace {
+
+using standin::kRecordSize;
+using test::StandinGame;
+
+ByteBuffer Units(std::u16string_view text) {
+  ByteBuffer bytes;
+  for (char16_t unit : text) {
+    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+  }
+  return bytes;
+}
+
+class GameMemoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_ = StandinGame::Start(L"--players 8 --edge-name 3");
+    ASSERT_TRUE(game_.ready());
+    const auto base = game_.PlayerTableBase();
+    ASSERT_TRUE(base);
+    table_ = *base;
+    pid_ = static_cast<ProcessId>(game_.id());
+  }
+
+  GameAddress Record(std::uint32_t index) const { return table_ + kRecordSize * index; }
+
+  StandinGame game_;
+  GameAddress table_ = 0;
+  ProcessId pid_ = 0;
+};
+
+TEST_F(GameMemoryTest, ReadsAndWritesDwords) {
+  for (std::uint32_t record : {0u, 5u, 8u}) {
+    for (std::uint32_t slot : {2u, 5u, 17u, 151u}) {
+      EXPECT_EQ(static_cast<std::uint32_t>(ReadGameDword(pid_, Record(record) + slot * 4)),
+                standin::RecordValue(record, slot));
+    }
+  }
+  ASSERT_TRUE(WriteGameDword(pid_, Record(2) + 0x14, -123456));
+  EXPECT_EQ(game_.ReadDword(Record(2) + 0x14), static_cast<std::uint32_t>(-123456));
+  // Neighbours untouched.
+  EXPECT_EQ(game_.ReadDword(Record(2) + 0x10), standin::RecordValue(2, 4));
+  EXPECT_EQ(game_.ReadDword(Record(2) + 0x18), standin::RecordValue(2, 6));
+
+  // Nothing is mapped at these addresses in the game.
+  EXPECT_EQ(ReadGameDword(pid_, 0x0000001B), -1);
+  EXPECT_EQ(ReadGameDword(pid_, 0xFFFFFFF0), -1);
+  EXPECT_FALSE(WriteGameDword(pid_, 0x0000001B, 1));
+}
+
+TEST_F(GameMemoryTest, ReadsAndWritesByteRuns) {
+  const auto name_address = static_cast<GameAddress>(ReadGameDword(pid_, Record(standin::kChineseRecord) + 4));
+  const ByteBuffer name = ReadGameBytes(pid_, name_address, 200);
+  ASSERT_EQ(name.size(), 200u);
+  const ByteBuffer expected = Units(std::u16string(u"明") + u'\0');
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), name.begin()));
+
+  // A 2-byte write at the career slot changes those two bytes only.
+  ASSERT_TRUE(WriteGameBytes(pid_, standin::kCareerPlayerSlotAddress, ByteBuffer{0x34, 0x12}));
+  EXPECT_EQ(game_.ReadBytes(standin::kCareerPlayerSlotAddress - 2, 6),
+            (std::vector<std::uint8_t>{0xC5, 0xC5, 0x34, 0x12, 0xC5, 0xC5}));
+
+  const ByteBuffer record = ReadGameBytes(pid_, Record(7), kRecordSize);
+  ASSERT_EQ(record.size(), kRecordSize);
+  std::uint32_t last = 0;
+  std::memcpy(&last, record.data() + kRecordSize - 4, 4);
+  EXPECT_EQ(last, standin::RecordValue(7, 151));
+
+  EXPECT_TRUE(ReadGameBytes(pid_, 0x00000010, 200).empty());
+  EXPECT_FALSE(WriteGameBytes(pid_, 0x00000010, ByteBuffer(8, 1)));
+}
+
+TEST_F(GameMemoryTest, ReadIntoUnreadableMemoryGivesAnEmptyBuffer) {
+  // Record 3's name A lies 24 bytes before memory the game has not made readable.
+  const auto name_address = static_cast<GameAddress>(ReadGameDword(pid_, Record(3)));
+  ASSERT_EQ(name_address, standin::kEdgeNameAddress);
+  EXPECT_TRUE(ReadGameBytes(pid_, name_address, 200).empty());
+  // The name itself is there: a read that stays inside the page succeeds.
+  const ByteBuffer short_read = ReadGameBytes(pid_, name_address, 24);
+  ASSERT_EQ(short_read.size(), 24u);
+  EXPECT_EQ(WideBytesToText(short_read), "EdgeName");
+}
+
+TEST_F(GameMemoryTest, AGameThatIsGoneCannotBeReadOrWritten) {
+  const GameAddress slot = Record(1) + 8;
+  ASSERT_NE(ReadGameDword(pid_, slot), -1);
+  ASSERT_TRUE(game_.RequestExit());
+  EXPECT_EQ(ReadGameDword(pid_, slot), -1);
+  EXPECT_TRUE(ReadGameBytes(pid_, slot, 4).empty());
+  EXPECT_FALSE(WriteGameDword(pid_, slot, 1));
+  EXPECT_FALSE(WriteGameBytes(pid_, slot, ByteBuffer(4, 1)));
+}
+
+// -1 (a window without owner) and 0 (never attached) must not reach this process's own
+// memory through the current-process pseudo-handle.
+TEST(GameMemory, ProcessIdsMinusOneAndZeroAreRefused) {
+  volatile std::int32_t own_value = 0x12345678;
+  const auto own_address =
+      static_cast<GameAddress>(reinterpret_cast<std::uintptr_t>(const_cast<std::int32_t*>(&own_value)));
+  for (ProcessId pid : {-1, 0}) {
+    SCOPED_TRACE(pid);
+    EXPECT_EQ(ReadGameDword(pid, own_address), -1);
+    EXPECT_TRUE(ReadGameBytes(pid, own_address, 4).empty());
+    EXPECT_FALSE(WriteGameDword(pid, own_address, 7));
+    EXPECT_FALSE(WriteGameBytes(pid, own_address, ByteBuffer(4, 7)));
+    EXPECT_EQ(own_value, 0x12345678);
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::game

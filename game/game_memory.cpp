@@ -28,19 +28,19 @@ void* ToPointer(GameAddress address) {
   return reinterpret_cast<void*>(static_cast<std::uintptr_t>(address));
 }
 
-bool ReadExactly(ProcessId process_id, GameAddress address, void* out, std::size_t count) {
+bool ReadExactly(sys::Binding binding, ProcessId process_id, GameAddress address, void* out, std::size_t count) {
   UniqueGameProcess process = OpenGame(process_id);
   if (!Usable(process)) return false;
   SIZE_T done = 0;
-  const BOOL ok = sys::ReadProcessMemory(process.get(), ToPointer(address), out, count, &done);
+  const BOOL ok = sys::ReadProcessMemory(binding, process.get(), ToPointer(address), out, count, &done);
   return ok && done == count;
 }
 
-bool WriteExactly(ProcessId process_id, GameAddress address, const void* data, std::size_t count) {
+bool WriteExactly(sys::Binding binding, ProcessId process_id, GameAddress address, const void* data, std::size_t count) {
   UniqueGameProcess process = OpenGame(process_id);
   if (!Usable(process)) return false;
   SIZE_T done = 0;
-  const BOOL ok = sys::WriteProcessMemory(process.get(), ToPointer(address), data, count, &done);
+  const BOOL ok = sys::WriteProcessMemory(binding, process.get(), ToPointer(address), data, count, &done);
   return ok && done == count;
 }
 
@@ -48,12 +48,12 @@ bool WriteExactly(ProcessId process_id, GameAddress address, const void* data, s
 
 std::int32_t ReadGameDword(ProcessId process_id, GameAddress address) {
   std::int32_t value = 0;
-  if (!ReadExactly(process_id, address, &value, sizeof(value))) return -1;
+  if (!ReadExactly(sys::Binding::kFirst, process_id, address, &value, sizeof(value))) return -1;
   return value;
 }
 
 bool WriteGameDword(ProcessId process_id, GameAddress address, std::int32_t value) {
-  return WriteExactly(process_id, address, &value, sizeof(value));
+  return WriteExactly(sys::Binding::kFirst, process_id, address, &value, sizeof(value));
 }
 
 ByteBuffer ReadGameBytes(ProcessId process_id, GameAddress address, std::uint32_t count) {
@@ -63,12 +63,12 @@ ByteBuffer ReadGameBytes(ProcessId process_id, GameAddress address, std::uint32_
   } catch (const std::bad_alloc&) {
     return ByteBuffer();
   }
-  if (!ReadExactly(process_id, address, buffer.data(), buffer.size())) return ByteBuffer();
+  if (!ReadExactly(sys::Binding::kSecond, process_id, address, buffer.data(), buffer.size())) return ByteBuffer();
   return buffer;
 }
 
 bool WriteGameBytes(ProcessId process_id, GameAddress address, const ByteBuffer& bytes) {
-  return WriteExactly(process_id, address, bytes.data(), bytes.size());
+  return WriteExactly(sys::Binding::kSecond, process_id, address, bytes.data(), bytes.size());
 }
 
 }  // namespace quorvane::game

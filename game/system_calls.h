@@ -1,7 +1,8 @@
 // The game link's only door to the operating system. Every Windows function the game
-// link uses is called through one thin wrapper here, so the calls can later be routed
-// through the frame's by-name binding without touching the callers. The wrappers add
-// nothing: same arguments, same results as the system functions they forward to.
+// link uses is called through one thin wrapper here, and each wrapper calls through the
+// frame's by-name binding (CallSystemFunction with the function's table index), so the
+// stack is checked after every call. The wrappers add nothing else: same arguments,
+// same results as the system functions they forward to.
 #pragma once
 
 #include <windows.h>
@@ -14,9 +15,16 @@ namespace quorvane::game::sys {
 inline constexpr char kShellUtilityLibrary[] = "shlwapi.dll";
 inline constexpr char kHexConversionFunction[] = "StrToIntExA";
 
+// The program binds ReadProcessMemory, WriteProcessMemory and WideCharToMultiByte twice
+// each. Dword transfers and the size query use the first binding; byte runs and the
+// conversion itself use the second.
+enum class Binding { kFirst, kSecond };
+
 HANDLE OpenProcess(DWORD access, BOOL inherit, DWORD process_id);
-BOOL ReadProcessMemory(HANDLE process, LPCVOID address, LPVOID buffer, SIZE_T size, SIZE_T* done);
-BOOL WriteProcessMemory(HANDLE process, LPVOID address, LPCVOID buffer, SIZE_T size, SIZE_T* done);
+BOOL ReadProcessMemory(Binding binding, HANDLE process, LPCVOID address, LPVOID buffer,
+                       SIZE_T size, SIZE_T* done);
+BOOL WriteProcessMemory(Binding binding, HANDLE process, LPVOID address, LPCVOID buffer,
+                        SIZE_T size, SIZE_T* done);
 BOOL CloseHandle(HANDLE handle);
 
 BOOL EnumWindows(WNDENUMPROC callback, LPARAM context);
@@ -31,7 +39,7 @@ FARPROC GetProcAddress(HMODULE module, LPCSTR name);
 // `address` with StrToIntExA's signature; returns its success result.
 BOOL CallStrToIntExA(FARPROC address, LPCSTR text, DWORD flags, int* result);
 
-int WideCharToMultiByte(UINT code_page, DWORD flags, LPCWSTR wide, int wide_count, LPSTR narrow,
+int WideCharToMultiByte(Binding binding, UINT code_page, DWORD flags, LPCWSTR wide, int wide_count, LPSTR narrow,
                         int narrow_size, LPCSTR default_char, LPBOOL used_default);
 
 // Closes a game process handle through the seam (the deleter of UniqueGameProcess).

@@ -19,7 +19,7 @@ std::string WideBytesToText(const ByteBuffer& bytes) {
   std::vector<wchar_t> units(unit_count);
   std::memcpy(units.data(), bytes.data(), unit_count * 2);
 
-  const int size = sys::WideCharToMultiByte(kGbkCodePage, kCompositeCheck, units.data(),
+  const int size = sys::WideCharToMultiByte(sys::Binding::kFirst, kGbkCodePage, kCompositeCheck, units.data(),
                                             static_cast<int>(unit_count), nullptr, 0, nullptr,
                                             nullptr);
   if (size <= 0) return std::string();
@@ -28,7 +28,7 @@ std::string WideBytesToText(const ByteBuffer& bytes) {
   const auto terminator = std::find(units.begin(), units.end(), L'\0');
   const int used_units = static_cast<int>(terminator - units.begin());
   if (used_units == 0) return std::string();
-  sys::WideCharToMultiByte(kGbkCodePage, kCompositeCheck, units.data(), used_units, output.data(),
+  sys::WideCharToMultiByte(sys::Binding::kSecond, kGbkCodePage, kCompositeCheck, units.data(), used_units, output.data(),
                            size, nullptr, nullptr);
   output.resize(std::strlen(output.c_str()));
   return output;

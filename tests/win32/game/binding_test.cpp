@@ -1,0 +1,49 @@
+// The game link reaches the system only through the frame's by-name binding: after one
+// attach and one use of every primitive, each table index the game link relies on is
+// bound, and the functions the program binds twice were bound as separate indices.
+#include <gtest/gtest.h>
+
+#include "app/application_state.h"
+#include "app/system_function_table.h"
+#include "game/game_attach.h"
+#include "game/game_memory.h"
+#include "game/hex_text.h"
+#include "game/wide_text.h"
+#include "tests/win32/support/standin_game.h"
+
+namespace quorvane::game {
+namespace {
+
+TEST(GameLinkBindingTest, EveryGameAccessGoesThroughItsTableIndex) {
+  auto game = test::StandinGame::Start(L"--players 4");
+  ASSERT_TRUE(game.ready());
+
+  AttachToGame();
+  ASSERT_GT(Attachment.GameWindow, 0);
+  const auto pid = Attachment.GameProcessId;
+  const auto record = static_cast<GameAddress>(Attachment.PlayerTableBase);
+  const std::int32_t value = ReadGameDword(pid, record + 8);
+  ASSERT_TRUE(WriteGameDword(pid, record + 8, value));
+  const ByteBuffer name = ReadGameBytes(pid, static_cast<GameAddress>(ReadGameDword(pid, record)), 200);
+  ASSERT_EQ(name.size(), 200u);
+  ASSERT_TRUE(WriteGameBytes(pid, record + 8, ByteBuffer{1, 2}));
+  EXPECT_FALSE(WideBytesToText(name).empty());
+  EXPECT_EQ(HexTextToInt("260"), 0x260);
+
+  const auto& bound = Application().system_functions.bound_addresses;
+  ASSERT_EQ(bound.size(), kSystemFunctionCount);
+  for (SystemFunctionIndex index :
+       {kCloseHandle, kEnumWindows, kIsWindowVisible, kGetWindowTextA, kGetClassNameA,
+        kGetWindowThreadProcessId, kLoadLibraryA, kGetProcAddress, kOpenProcess,
+        kReadProcessMemory, kReadProcessMemorySecond, kWriteProcessMemory,
+        kWriteProcessMemorySecond, kWideCharToMultiByte, kWideCharToMultiByteSecond}) {
+    EXPECT_NE(bound[index], nullptr) << "index " << index << " was never bound";
+  }
+  // Functions the game link does not use stay unbound.
+  for (SystemFunctionIndex index : {kCreateToolhelp32Snapshot, kVirtualQueryEx, kShellExecuteA}) {
+    EXPECT_EQ(bound[index], nullptr) << "index " << index;
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::game

@@ -2,6 +2,7 @@
 // must describe: units, geometry, flags, keys, bindings, settings and media.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/template/byte_writer.h"
 #include "ui/template/menu_item_record.h"
 #include "ui/template/unit_record.h"

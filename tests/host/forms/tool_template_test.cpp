@@ -14,6 +14,7 @@
 #include "ui/template/edit_box_properties.h"
 #include "ui/template/focus_order.h"
 #include "ui/template/font_block.h"
+#include "ui/template/handler_bindings.h"
 #include "ui/template/hyper_linker_properties.h"
 #include "ui/template/list_box_properties.h"
 #include "ui/template/media_info.h"
@@ -255,16 +256,32 @@ TEST_F(ToolTemplate, TabWalk) {
 }
 
 TEST_F(ToolTemplate, TwelveBindings) {
-  std::vector<int32_t> offsets;
-  for (const auto& form : tmpl_->forms)
-    for (const auto& unit : form.units) {
-      UnitRecord u;
-      ASSERT_TRUE(ReadUnitRecord(unit.record, u).ok());
-      for (const auto& b : u.events) offsets.push_back(b.handler_offset);
-    }
-  std::sort(offsets.begin(), offsets.end());
-  EXPECT_EQ(offsets, (std::vector<int32_t>{0x0027, 0x1C90, 0x1DA3, 0x2021, 0x205B, 0x2233, 0x2B23, 0x2B2F, 0x2BD3,
-                                           0x2C05, 0x2D95, 0x2DE4}));
+  std::vector<HandlerBinding> bindings;
+  ASSERT_TRUE(CollectHandlerBindings(*tmpl_, bindings).ok());
+  struct Row {
+    UnitId form;
+    const char* unit;  // "" for the window
+    int32_t event, offset;
+  } rows[] = {
+      {kMainWindowFormId, "", 0, 0x2233},           {kMainWindowFormId, "说明", 0, 0x2021},
+      {kMainWindowFormId, "图片框", -1, 0x2B2F},    {kMainWindowFormId, "复制球员数据", 0, 0x2DE4},
+      {kMainWindowFormId, "粘贴球员数据", 0, 0x1C90}, {kMainWindowFormId, "查找", 0, 0x2C05},
+      {kMainWindowFormId, "时钟", 0, 0x0027},        {kMainWindowFormId, "刷新球员列表", 0, 0x2B23},
+      {kMainWindowFormId, "扮演该角色", 0, 0x205B},  {kMainWindowFormId, "球员列表", 0, 0x1DA3},
+      {kHelpWindowFormId, "说明1", -1, 0x2BD3},      {kHelpWindowFormId, "图片框", -1, 0x2D95},
+  };
+  std::vector<HandlerBinding> expected;
+  for (const auto& row : rows) {
+    const WindowForm& form = Form(row.form);
+    const size_t k = *FindUnitByName(form, row.unit);
+    expected.push_back({row.form, form.units[k].id, row.event, row.offset});
+  }
+  auto by_unit = [](const HandlerBinding& a, const HandlerBinding& b) {
+    return std::tie(a.form, a.unit, a.event) < std::tie(b.form, b.unit, b.event);
+  };
+  std::sort(bindings.begin(), bindings.end(), by_unit);
+  std::sort(expected.begin(), expected.end(), by_unit);
+  EXPECT_EQ(bindings, expected);
 }
 
 void ExpectToolFont(const std::vector<uint8_t>& bytes, const char* face, int32_t pixels) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ui/template/byte_writer.h"
+#include "ui/template/handler_bindings.h"
 #include "ui/template/menu_item_record.h"
 #include "ui/template/unit_record.h"
 
@@ -183,6 +184,37 @@ TEST(MenuItemRecord, RoundTrip) {
     const bool complete = n >= bytes.size() - m.trailing.size();
     EXPECT_EQ(ReadMenuItemRecord(ByteView(bytes.data(), n), back).ok(), complete) << "cut at " << n;
   }
+}
+
+}  // namespace
+}  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+TEST(HandlerBindings, FirstPairPerEventAndMenuItems) {
+  WindowTemplate t;
+  WindowForm form;
+  form.id = 0x52000001;
+  UnitRecord window;
+  window.type = kWindowType;
+  window.events = {{0, 0x10}, {3, kNoHandler}, {3, 0x20}, {0, 0x30}, {-1, 0x40}};
+  form.units.push_back({0x06000002, WriteUnitRecord(window)});
+  MenuItemRecord item;
+  item.handler_offset = 0x50;
+  form.units.push_back({0x26000003, WriteMenuItemRecord(item)});
+  MenuItemRecord unbound;
+  form.units.push_back({0x26000004, WriteMenuItemRecord(unbound)});
+  t.forms.push_back(form);
+  std::vector<HandlerBinding> bindings;
+  ASSERT_TRUE(CollectHandlerBindings(t, bindings).ok());
+  EXPECT_EQ(bindings, (std::vector<HandlerBinding>{{0x52000001, 0x06000002, 0, 0x10},
+                                                   {0x52000001, 0x06000002, -1, 0x40},
+                                                   {0x52000001, 0x26000003, 0, 0x50}}));
+  // An unreadable record makes the whole template unreadable.
+  t.forms[0].units.push_back({0x16000005, {1, 2, 3}});
+  EXPECT_EQ(CollectHandlerBindings(t, bindings), ReadError::kTruncated);
+  EXPECT_TRUE(bindings.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/template/fuzz/read_all.h"
 
 #include "ui/template/edit_box_properties.h"
+#include "ui/template/handler_bindings.h"
 #include "ui/template/hyper_linker_properties.h"
 #include "ui/template/list_box_properties.h"
 #include "ui/template/menu_item_record.h"
@@ -69,6 +70,8 @@ void WholeTemplate(ByteView bytes) {
   }
   WindowTemplate again;
   Require(ReadWindowTemplate(WriteWindowTemplate(tmpl), again).ok() && again.forms == tmpl.forms);
+  std::vector<HandlerBinding> bindings;
+  if (!CollectHandlerBindings(tmpl, bindings).ok()) Require(bindings.empty());
   for (const auto& form : tmpl.forms)
     for (const auto& unit : form.units) {
       if (IsMenuItemUnit(unit.id)) MenuItem(unit.record);

@@ -3,7 +3,7 @@
 #include "ui/forms/form_ids.h"
 #include "ui/forms/handler_offsets.h"
 #include "ui/forms/tool_template.h"
-#include "ui/forms/unit_spec.h"
+#include "ui/forms/unit_row.h"
 #include "ui/forms/usage_text.h"
 #include "ui/forms/window_settings.h"
 #include "ui/template/trans_label_properties.h"
@@ -40,7 +40,7 @@ TransLabelProperties Usage() {
 WindowForm BuildHelpWindowForm(const MediaFiles& m) {
   const auto C = [](const std::vector<uint8_t>& cursor_file) { return CursorBlockFromFile(cursor_file); };
   // Stored order = z-order from the top.
-  const std::vector<UnitSpec> units = {
+  const std::vector<UnitRow> units = {
       // id          name        type             left top  width height flags   key pointer        events                                              property block
       {kHelpWindowUnitId, "",    kWindowType,     kToolWindowLeft, kToolWindowTop, kToolWindowWidth, kToolWindowHeight,
                                                                           kShown, 0, C(m.c1_arrow),   {},  WriteWindowProperties(ToolWindowSettings("说明", m))},
@@ -54,7 +54,7 @@ WindowForm BuildHelpWindowForm(const MediaFiles& m) {
   form.id = kHelpWindowFormId;
   form.form_word = 0xA9A3A3A1;
   form.attached_id = 0x19014392;
-  for (const auto& spec : units) form.units.push_back(MakeUnit(spec));
+  for (const auto& row : units) form.units.push_back(MakeUnit(row));
   return form;
 }
 

@@ -4,7 +4,7 @@
 #include "ui/forms/form_ids.h"
 #include "ui/forms/handler_offsets.h"
 #include "ui/forms/tool_template.h"
-#include "ui/forms/unit_spec.h"
+#include "ui/forms/unit_row.h"
 #include "ui/forms/window_settings.h"
 #include "ui/template/edit_box_properties.h"
 #include "ui/template/hyper_linker_properties.h"
@@ -121,7 +121,7 @@ WindowForm BuildMainWindowForm(const MediaFiles& m) {
     return WriteSuperBtnProperties(ImageButton(caption, pic_out, m));
   };
   // Stored order = z-order from the top.
-  const std::vector<UnitSpec> units = {
+  const std::vector<UnitRow> units = {
       // id          name            type              left top  width height flags      key pointer       events                                  property block
       {kMainWindowUnitId, "",        kWindowType,      kToolWindowLeft, kToolWindowTop, kToolWindowWidth, kToolWindowHeight,
                                                                              kShown,    0, C(m.c1_arrow),  {{0, kMainWindowCreatedHandler}},
@@ -143,7 +143,7 @@ WindowForm BuildMainWindowForm(const MediaFiles& m) {
   form.id = kMainWindowFormId;
   form.form_word = 0x01738C90;
   form.attached_id = 0x19013FEF;
-  for (const auto& spec : units) form.units.push_back(MakeUnit(spec));
+  for (const auto& row : units) form.units.push_back(MakeUnit(row));
   return form;
 }
 

@@ -9,7 +9,7 @@
 #include "tests/host/forms/template_file.h"
 #include "ui/forms/author_pages.h"
 #include "ui/forms/form_ids.h"
-#include "ui/forms/unit_spec.h"
+#include "ui/forms/unit_row.h"
 #include "ui/template/creation_order.h"
 #include "ui/template/edit_box_properties.h"
 #include "ui/template/focus_order.h"

@@ -15,7 +15,7 @@ namespace quorvane {
 inline constexpr uint32_t kShown = kUnitVisible;                // visible, enabled
 inline constexpr uint32_t kShownTab = kUnitVisible | kUnitTabStop;  // visible, enabled, tab stop
 
-struct UnitSpec {
+struct UnitRow {
   UnitId id = 0;
   std::string name;  // GBK; empty for the window unit
   ComponentTypeId type = 0;
@@ -28,7 +28,7 @@ struct UnitSpec {
 };
 
 // The stored unit: zero reserved words and live slots, no parent or children, empty tag.
-UnitEntry MakeUnit(const UnitSpec& spec);
+UnitEntry MakeUnit(const UnitRow& row);
 
 // A 60-byte font of the tool: face (GBK) and character height in pixels, with the
 // fields every font of the tool shares (weight 400, GB2312 character set, ...).

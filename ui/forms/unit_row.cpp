@@ -1,23 +1,23 @@
-#include "ui/forms/unit_spec.h"
+#include "ui/forms/unit_row.h"
 
 #include <cstring>
 
 namespace quorvane {
 
-UnitEntry MakeUnit(const UnitSpec& spec) {
+UnitEntry MakeUnit(const UnitRow& row) {
   UnitRecord record;
-  record.type = spec.type;
-  record.name = spec.name;
-  record.left = spec.left;
-  record.top = spec.top;
-  record.width = spec.width;
-  record.height = spec.height;
-  record.cursor = spec.cursor_block;
-  record.flags = spec.flags;
-  record.focus_order_key = spec.focus_order_key;
-  record.events = spec.events;
-  record.property_block = spec.property_block;
-  return {spec.id, WriteUnitRecord(record)};
+  record.type = row.type;
+  record.name = row.name;
+  record.left = row.left;
+  record.top = row.top;
+  record.width = row.width;
+  record.height = row.height;
+  record.cursor = row.cursor_block;
+  record.flags = row.flags;
+  record.focus_order_key = row.focus_order_key;
+  record.events = row.events;
+  record.property_block = row.property_block;
+  return {row.id, WriteUnitRecord(record)};
 }
 
 std::vector<uint8_t> ToolFont(const char* face, int32_t pixel_height) {

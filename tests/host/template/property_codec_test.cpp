@@ -1,0 +1,302 @@
+// Every property-block codec: write -> read -> compare for each version it knows,
+// a block one version too new, and every block cut short.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ui/template/byte_writer.h"
+#include "ui/template/edit_box_properties.h"
+#include "ui/template/hyper_linker_properties.h"
+#include "ui/template/list_box_properties.h"
+#include "ui/template/pic_box_properties.h"
+#include "ui/template/super_btn_properties.h"
+#include "ui/template/timer_properties.h"
+#include "ui/template/trans_label_properties.h"
+#include "ui/template/window_properties.h"
+
+namespace quorvane {
+namespace {
+
+const std::vector<uint8_t> kPicture = {0xFF, 0xD8, 1, 2, 3};
+const std::vector<uint8_t> kFont(60, 0x41);
+
+template <typename P>
+struct Codec {
+  int32_t highest;
+  ReadStatus (*read)(ByteView, P&);
+  std::vector<uint8_t> (*write)(const P&, int32_t);
+  bool empty_block_keeps_defaults;
+  P sample;                                       // every field away from its default
+  std::function<void(P&, int32_t)> drop_missing;  // resets fields a version lacks
+};
+
+template <typename P>
+void CheckCodec(const Codec<P>& c) {
+  ASSERT_FALSE(c.sample == P{}) << "the sample must differ from the defaults";
+  for (int32_t version = 0; version <= c.highest; ++version) {
+    SCOPED_TRACE("version " + std::to_string(version));
+    const std::vector<uint8_t> bytes = c.write(c.sample, version);
+    P expected = c.sample;
+    c.drop_missing(expected, version);
+    P got;
+    ASSERT_TRUE(c.read(bytes, got).ok());
+    EXPECT_TRUE(got == expected);
+    // The reader resets first: a second read into a used object gives the same.
+    ASSERT_TRUE(c.read(bytes, got).ok());
+    EXPECT_TRUE(got == expected);
+    // Cut short anywhere: rejected (an empty block may mean "all defaults").
+    for (size_t n = 0; n < bytes.size(); ++n) {
+      const ReadStatus status = c.read(ByteView(bytes.data(), n), got);
+      if (n == 0 && c.empty_block_keeps_defaults) {
+        EXPECT_TRUE(status.ok());
+        EXPECT_TRUE(got == P{});
+      } else {
+        // Truncated, or a count that no longer fits what is left.
+        EXPECT_TRUE(status == ReadError::kTruncated || status == ReadError::kBadCount) << "cut at " << n;
+      }
+    }
+  }
+  // The writer's default is the highest version, which reads back whole.
+  std::vector<uint8_t> bytes = c.write(c.sample, c.highest);
+  EXPECT_EQ(bytes, c.write(c.sample, c.highest));
+  P got;
+  ASSERT_TRUE(c.read(bytes, got).ok());
+  EXPECT_TRUE(got == c.sample);
+  // One version too new.
+  bytes[0] = static_cast<uint8_t>(c.highest + 1);
+  EXPECT_EQ(c.read(bytes, got), ReadError::kVersionTooNew);
+}
+
+TEST(PropertyCodecs, Window) {
+  WindowProperties s;
+  s.Caption = "Main";
+  s.Border = 4;
+  s.BackColor = 0x00123456;
+  s.BackPicture = kPicture;
+  s.BackPictureMode = 3;
+  s.BackMusic = {'R', 'I', 'F', 'F'};
+  s.MusicPlayCount = 2;
+  s.ControlBox = 0;
+  s.MaxButton = 1;
+  s.MinButton = 1;
+  s.StartPosition = 3;
+  s.Movable = 0;
+  s.Icon = {0, 0, 1, 0};
+  s.EnterMovesFocus = 1;
+  s.EscCloses = 0;
+  s.F1OpensHelp = 1;
+  s.HelpFile = "help.hlp";
+  s.HelpContext = 42;
+  s.ShowInTaskbar = 0;
+  s.DragAnywhere = 1;
+  s.Shape = 28;
+  s.AlwaysOnTop = 1;
+  s.KeepTitleActive = 1;
+  s.ClassName = "QuorvaneForm";
+  const WindowProperties d;
+  CheckCodec<WindowProperties>({kWindowPropertiesVersion, ReadWindowProperties, WriteWindowProperties, false, s,
+                                [&](WindowProperties& p, int32_t v) {
+                                  if (v < 2) p.ShowInTaskbar = d.ShowInTaskbar;
+                                  if (v < 3) p.DragAnywhere = d.DragAnywhere, p.Shape = d.Shape;
+                                  if (v < 4) p.AlwaysOnTop = d.AlwaysOnTop;
+                                  if (v < 5) p.KeepTitleActive = d.KeepTitleActive;
+                                  if (v < 6) p.ClassName = d.ClassName;
+                                }});
+}
+
+TEST(PropertyCodecs, EditBox) {
+  EditBoxProperties s;
+  s.Content = "text";
+  s.Border = 5;
+  s.TextColor = 0x000000FF;
+  s.BackColor = 0x000080FF;
+  s.Font = kFont;
+  s.HideSelection = 0;
+  s.MaxLength = 12;
+  s.Multiline = 1;
+  s.ScrollBars = 3;
+  s.Alignment = 2;
+  s.InputMode = 2;
+  s.PasswordChar = '#';
+  s.CaseConversion = 2;
+  s.SpinButton = 1;
+  s.SpinMin = -5;
+  s.SpinMax = 5;
+  s.SelStart = 1;
+  s.SelLength = 2;
+  s.DataSource = "src";
+  s.DataField = "field";
+  CheckCodec<EditBoxProperties>({kEditBoxPropertiesVersion, ReadEditBoxProperties, WriteEditBoxProperties, false,
+                                 s, [](EditBoxProperties& p, int32_t v) {
+                                   if (v < 2) p.DataSource.clear(), p.DataField.clear();
+                                 }});
+}
+
+TEST(PropertyCodecs, PicBox) {
+  PicBoxProperties s;
+  s.Border = 3;
+  s.BackColor = 0x00FFFFFF;
+  s.Picture = kPicture;
+  s.DisplayMode = 1;
+  s.PlayAnimation = 0;
+  s.DataSource = "src";
+  s.DataField = "field";
+  CheckCodec<PicBoxProperties>({kPicBoxPropertiesVersion, ReadPicBoxProperties, WritePicBoxProperties, false, s,
+                                [](PicBoxProperties& p, int32_t v) {
+                                  if (v < 2) p.DataSource.clear(), p.DataField.clear();
+                                }});
+}
+
+TEST(PropertyCodecs, ListBox) {
+  ListBoxProperties s;
+  s.Border = 5;
+  s.Sorted = 1;
+  s.MultiColumn = 1;
+  s.RowSpacing = 3;
+  s.TextColor = 0x00FF0000;
+  s.BackColor = 0x000080FF;
+  s.Font = kFont;
+  s.MultiSelect = 1;
+  s.CurrentSelection = 1;
+  s.Items = {"one", "", "three"};
+  s.ItemData = {7, -1, 0x7FFFFFFF};
+  s.DataSource = "src";
+  s.DataField = "field";
+  s.DataBindOption = 1;
+  CheckCodec<ListBoxProperties>({kListBoxPropertiesVersion, ReadListBoxProperties, WriteListBoxProperties, false, s,
+                                 [](ListBoxProperties& p, int32_t v) {
+                                   if (v < 2) p.DataSource.clear(), p.DataField.clear();
+                                   if (v < 3) p.DataBindOption = 0;
+                                 }});
+}
+
+TEST(PropertyCodecs, Timer) {
+  TimerProperties s;
+  s.Interval = 500;
+  CheckCodec<TimerProperties>(
+      {kTimerPropertiesVersion, ReadTimerProperties, WriteTimerProperties, false, s, [](TimerProperties&, int32_t) {}});
+}
+
+TEST(PropertyCodecs, SuperBtn) {
+  SuperBtnProperties s;
+  s.BtnStyle = 2;
+  s.CheckBox = 1;
+  s.Checked = 1;
+  s.AlignStyle = 3;
+  s.PressStyle = 1;
+  s.DrawBorder = 0;
+  s.DrawFocus = 1;
+  s.PicOut = kPicture;
+  s.TransColorOut = 0x00E03058;
+  s.PicIn = {'B', 'M', 1};
+  s.TransColorIn = 0x000000FF;
+  s.PicDisabled = {'B', 'M', 2};
+  s.TransColorDisabled = 0x0000FFFF;
+  s.font = kFont;
+  s.caption = "go";
+  s.DefaultColor = 0;
+  s.FgColorOut = 1;
+  s.BkColorOut = 2;
+  s.FgColorIn = 3;
+  s.BkColorIn = 4;
+  s.FgColorFocus = 5;
+  s.BkColorFocus = 6;
+  s.StandardSound = 1;
+  s.OverSound = {'R', 'I', 'F', 'F', 1};
+  s.ClickSound = {'R', 'I', 'F', 'F', 2};
+  s.ToolTip = "tip";
+  s.DefaultStyle = 1;
+  const SuperBtnProperties d;
+  CheckCodec<SuperBtnProperties>({kSuperBtnPropertiesVersion, ReadSuperBtnProperties, WriteSuperBtnProperties, true,
+                                  s, [&](SuperBtnProperties& p, int32_t v) {
+                                    if (v < 2) p.PicDisabled.clear(), p.TransColorDisabled = d.TransColorDisabled;
+                                  }});
+}
+
+TEST(PropertyCodecs, TransLabel) {
+  TransLabelProperties s;
+  s.Caption = "Brindt";
+  s.Effect = 3;
+  s.Font = kFont;
+  s.TextColor = 0x000000FF;
+  s.HAlign = 2;
+  s.WordWrap = 1;
+  s.VAlign = 2;
+  CheckCodec<TransLabelProperties>({kTransLabelPropertiesVersion, ReadTransLabelProperties,
+                                    WriteTransLabelProperties, true, s, [](TransLabelProperties&, int32_t) {}});
+}
+
+TEST(PropertyCodecs, HyperLinker) {
+  HyperLinkerProperties s;
+  s.Caption = "link";
+  s.LinkKind = 1;
+  s.EmailAddress = "a@example.org";
+  s.WebAddress = "https://example.org/";
+  s.NormalColor = 0x000000FF;
+  s.VisitedColor = 0x00FF0000;
+  s.HoverColor = 0x0000FFFF;
+  s.BackColor = 0x00AF74D2;
+  s.Border = 5;
+  s.Font = kFont;
+  CheckCodec<HyperLinkerProperties>({kHyperLinkerPropertiesVersion, ReadHyperLinkerProperties,
+                                     WriteHyperLinkerProperties, true, s, [](HyperLinkerProperties&, int32_t) {}});
+}
+
+// The item count's short form holds 0 to 0xFFFE; 0xFFFF itself is the escape.
+TEST(PropertyCodecs, ListBoxItemCountEscape) {
+  for (size_t count : {size_t{0xFFFE}, size_t{0xFFFF}, size_t{0x10000}}) {
+    ListBoxProperties s;
+    s.Items.assign(count, "x");
+    const std::vector<uint8_t> bytes = WriteListBoxProperties(s);
+    // version, 8 ints, empty font, empty item data
+    const size_t at = 4 + 8 * 4 + 4 + 4;
+    const uint16_t short_count = static_cast<uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+    if (count < 0xFFFF) {
+      EXPECT_EQ(short_count, count);
+    } else {
+      EXPECT_EQ(short_count, 0xFFFF);
+      const uint32_t long_count = static_cast<uint32_t>(bytes[at + 2] | (bytes[at + 3] << 8) |
+                                                        (bytes[at + 4] << 16) | (bytes[at + 5] << 24));
+      EXPECT_EQ(long_count, count);
+    }
+    ListBoxProperties got;
+    ASSERT_TRUE(ReadListBoxProperties(bytes, got).ok());
+    EXPECT_EQ(got.Items.size(), count);
+  }
+}
+
+TEST(PropertyCodecs, ListBoxRejectsImpossibleCountsAndRaggedItemData) {
+  ByteWriter w;
+  w.WriteInt32(3);
+  for (int i = 0; i < 8; ++i) w.WriteInt32(0);
+  w.WriteInt32(0);           // font
+  w.WriteInt32(0);           // item data
+  w.WriteUInt16(0xFFFF);
+  w.WriteUInt32(0xFFFFFFFF);  // four billion items in a few bytes
+  ListBoxProperties got;
+  EXPECT_EQ(ReadListBoxProperties(w.bytes(), got), ReadError::kBadCount);
+
+  ByteWriter ragged;
+  ragged.WriteInt32(3);
+  for (int i = 0; i < 8; ++i) ragged.WriteInt32(0);
+  ragged.WriteInt32(0);
+  ragged.WriteByteBlock(std::vector<uint8_t>{1, 2, 3});  // not a whole 32-bit value
+  ragged.WriteUInt16(0);
+  EXPECT_EQ(ReadListBoxProperties(ragged.bytes(), got), ReadError::kMalformed);
+}
+
+TEST(PropertyCodecs, DefaultsWhereTheBlockIsSilent) {
+  SuperBtnProperties btn;
+  ASSERT_TRUE(ReadSuperBtnProperties(ByteView{}, btn).ok());
+  EXPECT_EQ(btn.caption, "\xB3\xAC\xBC\xB6\xB0\xB4\xC5\xA5");
+  EXPECT_EQ(btn.DefaultColor, 1);
+  EXPECT_EQ(btn.DrawBorder, 1);
+  TransLabelProperties label;
+  ASSERT_TRUE(ReadTransLabelProperties(ByteView{}, label).ok());
+  EXPECT_EQ(label.VAlign, 1);
+  WindowProperties window;
+  EXPECT_EQ(ReadWindowProperties(ByteView{}, window), ReadError::kTruncated);
+}
+
+}  // namespace
+}  // namespace quorvane

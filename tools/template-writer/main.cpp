@@ -1,0 +1,63 @@
+// template-writer MEDIA_DIR OUTPUT: writes the tool's window template, built from
+// the tables in ui/forms and the media files in MEDIA_DIR, to OUTPUT.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/forms/tool_template.h"
+
+namespace {
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad() && !out.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: template-writer MEDIA_DIR OUTPUT\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  quorvane::MediaFiles m;
+  const std::vector<std::pair<const char*, std::vector<uint8_t>*>> files = {
+      {"w1_background.jpg", &m.w1_background}, {"i1_icon.ico", &m.i1_icon},   {"p_photo.bmp", &m.p_photo},
+      {"b_in.bmp", &m.b_in},                   {"b_disabled.bmp", &m.b_disabled},
+      {"b_yellow.bmp", &m.b_yellow},           {"b_red.bmp", &m.b_red},       {"b_sky.bmp", &m.b_sky},
+      {"b_violet.bmp", &m.b_violet},           {"b_green.bmp", &m.b_green},   {"b_pink.bmp", &m.b_pink},
+      {"s_over.wav", &m.s_over},               {"s_click.wav", &m.s_click},   {"c1_arrow.cur", &m.c1_arrow},
+      {"c2_hand.cur", &m.c2_hand},             {"c3_ibeam.cur", &m.c3_ibeam}, {"c4_no.cur", &m.c4_no},
+      {"c5_pointer.cur", &m.c5_pointer},
+  };
+  for (const auto& [name, bytes] : files) {
+    if (!ReadFile(dir + "/" + name, *bytes)) {
+      std::fprintf(stderr, "template-writer: cannot read media file %s/%s\n", dir.c_str(), name);
+      return 1;
+    }
+  }
+  const std::vector<uint8_t> bytes = quorvane::WriteToolTemplate(m);
+  // Written beside the target and renamed, so a failed run leaves no half template.
+  const std::string output = argv[2];
+  const std::string temporary = output + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) {
+      std::fprintf(stderr, "template-writer: cannot write %s\n", temporary.c_str());
+      return 1;
+    }
+  }
+  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
+    std::fprintf(stderr, "template-writer: cannot rename %s to %s\n", temporary.c_str(), output.c_str());
+    return 1;
+  }
+  std::printf("template-writer: %zu bytes -> %s\n", bytes.size(), output.c_str());
+  return 0;
+}

@@ -1,0 +1,13 @@
+// Identifiers of the tool's two window forms and their window units.
+#pragma once
+
+#include "ui/template/unit_id.h"
+
+namespace quorvane {
+
+inline constexpr UnitId kMainWindowFormId = 0x52013FE9;  // the start window
+inline constexpr UnitId kMainWindowUnitId = 0x06013FE8;
+inline constexpr UnitId kHelpWindowFormId = 0x52014391;
+inline constexpr UnitId kHelpWindowUnitId = 0x0601438F;
+
+}  // namespace quorvane

@@ -13,12 +13,6 @@
 namespace quorvane::test {
 namespace {
 
-std::wstring TempFilePath(const wchar_t* name) {
-  wchar_t directory[MAX_PATH] = {};
-  ::GetTempPathW(MAX_PATH, directory);
-  return std::wstring(directory) + name;
-}
-
 bool FileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 struct ErrorCase {

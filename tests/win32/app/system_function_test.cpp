@@ -15,12 +15,6 @@
 namespace quorvane::test {
 namespace {
 
-std::wstring TempFilePath(const wchar_t* name) {
-  wchar_t directory[MAX_PATH] = {};
-  ::GetTempPathW(MAX_PATH, directory);
-  return std::wstring(directory) + name;
-}
-
 std::string Narrow(const std::wstring& text) {
   const int size = ::WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
   std::string narrow(static_cast<size_t>(size), '\0');

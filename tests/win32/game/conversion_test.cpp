@@ -4,6 +4,7 @@
 
 #include "game/hex_text.h"
 #include "game/wide_text.h"
+#include "tests/win32/game/utf16_units.h"
 
 namespace quorvane::game {
 namespace {
@@ -38,15 +39,6 @@ TEST(HexTextToInt, CapitalXIsNotAPrefix) {
   // "0X1C" becomes "0x0X1C": whatever the system makes of that, not 28.
   EXPECT_EQ(HexTextToInt("0X1C"), SystemHexValue("0x0X1C"));
   EXPECT_NE(HexTextToInt("0X1C"), 28);
-}
-
-ByteBuffer Units(std::u16string_view text) {
-  ByteBuffer bytes;
-  for (char16_t unit : text) {
-    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  return bytes;
 }
 
 TEST(WideBytesToText, ConvertsUpToTheFirstNulIntoGbk) {

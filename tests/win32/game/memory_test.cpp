@@ -5,6 +5,7 @@
 #include "game/game_memory.h"
 #include "game/wide_text.h"
 #include "standin/roster.h"
+#include "tests/win32/game/utf16_units.h"
 #include "tests/win32/support/standin_game.h"
 
 namespace quorvane::game {
@@ -12,15 +13,6 @@ namespace {
 
 using standin::kRecordSize;
 using test::StandinGame;
-
-ByteBuffer Units(std::u16string_view text) {
-  ByteBuffer bytes;
-  for (char16_t unit : text) {
-    bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-  }
-  return bytes;
-}
 
 class GameMemoryTest : public ::testing::Test {
  protected:

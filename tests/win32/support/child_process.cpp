@@ -17,6 +17,12 @@ std::wstring ExecutableDirectory() {
   }
 }
 
+std::wstring TempFilePath(const wchar_t* name) {
+  wchar_t directory[MAX_PATH + 1] = {};
+  ::GetTempPathW(MAX_PATH + 1, directory);
+  return std::wstring(directory) + name;
+}
+
 ChildProcess ChildProcess::StartSibling(const std::wstring& exe_name, const std::wstring& arguments) {
   ChildProcess child;
   const std::wstring exe = ExecutableDirectory() + exe_name;

@@ -14,6 +14,9 @@ namespace quorvane::test {
 // executables of the build sit in one directory, so siblings are found from here.
 std::wstring ExecutableDirectory();
 
+// `name` inside the system's temporary directory (a file a probe program and its test share).
+std::wstring TempFilePath(const wchar_t* name);
+
 class ChildProcess {
  public:
   // Starts `exe_name` (a sibling of the test executable) with the given arguments.

@@ -2,16 +2,13 @@
 
 #include "ui/template/byte_reader.h"
 #include "ui/template/byte_writer.h"
+#include "ui/template/record_head.h"
 
 namespace quorvane {
 
 ReadStatus ReadMenuItemRecord(ByteView record, MenuItemRecord& out) {
   ByteReader in(record);
-  QV_TRY(in.ReadUInt32(out.type));
-  QV_TRY(in.ReadUInt32(out.linked_unit));
-  for (auto& word : out.reserved) QV_TRY(in.ReadUInt32(word));
-  QV_TRY(in.ReadNulText(out.name));
-  QV_TRY(in.ReadNulText(out.comment));
+  QV_TRY(ReadRecordHead(in, out));
   for (auto& b : out.menu_data) QV_TRY(in.ReadUInt8(b));
   QV_TRY(in.ReadNulText(out.caption));
   QV_TRY(in.ReadInt32(out.handler_offset));
@@ -21,11 +18,7 @@ ReadStatus ReadMenuItemRecord(ByteView record, MenuItemRecord& out) {
 
 std::vector<uint8_t> WriteMenuItemRecord(const MenuItemRecord& item) {
   ByteWriter out;
-  out.WriteUInt32(item.type);
-  out.WriteUInt32(item.linked_unit);
-  for (auto word : item.reserved) out.WriteUInt32(word);
-  out.WriteNulText(item.name);
-  out.WriteNulText(item.comment);
+  WriteRecordHead(out, item);
   for (auto b : item.menu_data) out.WriteUInt8(b);
   out.WriteNulText(item.caption);
   out.WriteInt32(item.handler_offset);

@@ -2,22 +2,14 @@
 
 #include "ui/template/byte_reader.h"
 #include "ui/template/byte_writer.h"
+#include "ui/template/record_head.h"
 
 namespace quorvane {
 namespace {
 
-ReadStatus ReadHead(ByteReader& in, UnitRecord& out) {
-  QV_TRY(in.ReadUInt32(out.type));
-  QV_TRY(in.ReadUInt32(out.linked_unit));
-  for (auto& word : out.reserved) QV_TRY(in.ReadUInt32(word));
-  QV_TRY(in.ReadNulText(out.name));
-  QV_TRY(in.ReadNulText(out.comment));
-  return {};
-}
-
 // Everything from the live object slot to the reserved words after the bindings.
 ReadStatus ReadCommonPart(ByteReader& in, UnitRecord& out) {
-  QV_TRY(ReadHead(in, out));
+  QV_TRY(ReadRecordHead(in, out));
   QV_TRY(in.ReadUInt32(out.live_object_slot));
   QV_TRY(in.ReadInt32(out.left));
   QV_TRY(in.ReadInt32(out.top));
@@ -83,11 +75,7 @@ ReadStatus ReadRecordType(ByteView record, ComponentTypeId& type) {
 
 std::vector<uint8_t> WriteUnitRecord(const UnitRecord& unit) {
   ByteWriter out;
-  out.WriteUInt32(unit.type);
-  out.WriteUInt32(unit.linked_unit);
-  for (auto word : unit.reserved) out.WriteUInt32(word);
-  out.WriteNulText(unit.name);
-  out.WriteNulText(unit.comment);
+  WriteRecordHead(out, unit);
   out.WriteUInt32(unit.live_object_slot);
   out.WriteInt32(unit.left);
   out.WriteInt32(unit.top);

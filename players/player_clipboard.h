@@ -1,0 +1,56 @@
+// The tool's own clipboard of one player record, and which of its values a paste writes.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace quorvane::players {
+
+// One player record of 608 bytes as 152 dwords, names' addresses included.
+inline constexpr std::size_t kPlayerClipboardElements = 152;
+// A paste keeps the target's name addresses (elements 0 and 1) and the values at 0x14 and
+// 0x44 (elements 5 and 17), and writes the other 148.
+inline constexpr std::size_t kPastedElementCount = 148;
+
+// True when a paste writes element `element` (0-based; false outside the clipboard).
+constexpr bool IsPastedElement(std::size_t element) {
+  return element >= 2 && element < kPlayerClipboardElements && element != 5 && element != 17;
+}
+
+// The elements a paste writes, in the order it writes them (ascending).
+constexpr std::array<std::uint8_t, kPastedElementCount> PastedElements() {
+  std::array<std::uint8_t, kPastedElementCount> elements{};
+  std::size_t count = 0;
+  for (std::size_t element = 0; element < kPlayerClipboardElements; ++element) {
+    if (IsPastedElement(element)) elements[count++] = static_cast<std::uint8_t>(element);
+  }
+  return elements;
+}
+
+// The copied values, and whether they may be pasted. A stored 0xFFFFFFFF and a failed read
+// both leave -1 in an element, so failures are counted on their own: only a copy whose every
+// read succeeded is pasted. Before the first copy the values are 152 zeros, which must
+// never be written over a player.
+class PlayerClipboard {
+ public:
+  // Element k: the value at offset 4 * k of the copied record (-1 where the read failed).
+  const std::array<std::int32_t, kPlayerClipboardElements>& Values() const { return values_; }
+
+  // A new copy begins; until every element has been read successfully nothing may be pasted.
+  void BeginCopy();
+  // Stores the result of reading element `element` (-1 for a failed read); an element
+  // outside the clipboard is ignored.
+  void StoreRead(std::size_t element, std::optional<std::int32_t> value);
+  // True when every element has been read successfully since the last BeginCopy.
+  bool HoldsCompleteCopy() const;
+
+ private:
+  std::array<std::int32_t, kPlayerClipboardElements> values_{};
+  // Which elements hold a value that was read successfully since the copy began.
+  std::bitset<kPlayerClipboardElements> read_ok_;
+};
+
+}  // namespace quorvane::players

@@ -1,0 +1,7 @@
+#include "players/player_state.h"
+
+namespace quorvane::players {
+
+PlayerState Players;
+
+}  // namespace quorvane::players

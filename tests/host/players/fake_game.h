@@ -1,0 +1,83 @@
+// A game's memory for host tests: mapped regions of bytes, reads and writes that fail
+// outside them or where a test refuses them, and a log of every write attempted.
+// Names are stored as UTF-16 units that stand for GBK characters one to one (an ASCII
+// byte, or lead << 8 | trail), so NameText can turn them back without a code page.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "players/player_game_access.h"
+
+namespace quorvane::players {
+
+class FakeGame : public PlayerGameAccess {
+ public:
+  struct Write {
+    GameAddress address;
+    ByteBuffer bytes;
+    bool succeeded;
+  };
+
+  GameAddress PlayerTableBase() override { return table_base; }
+  std::uint32_t PlayerRecordSize() override { return 0x260; }
+  GameAddress CareerPlayerSlot() override { return career_slot; }
+  std::optional<std::int32_t> ReadDword(GameAddress address) override;
+  bool WriteDword(GameAddress address, std::int32_t value) override;
+  ByteBuffer ReadBytes(GameAddress address, std::uint32_t count) override;
+  bool WriteBytes(GameAddress address, const ByteBuffer& bytes) override;
+  std::string NameText(const ByteBuffer& bytes) override;
+
+  // Maps `size` zero bytes at `start` (the region must end at or below 2^32).
+  void Map(GameAddress start, std::uint32_t size);
+  // Test setup: puts bytes or a dword into mapped memory, ignoring refusals.
+  void Poke(GameAddress address, const ByteBuffer& bytes);
+  void PokeDword(GameAddress address, std::int32_t value);
+  // The dword in mapped memory, whatever is refused; nothing outside the regions.
+  std::optional<std::int32_t> PeekDword(GameAddress address) const;
+
+  GameAddress table_base = 0;
+  GameAddress career_slot = 0x0507EB38;
+  std::set<GameAddress> refused_reads;   // a transfer starting here fails
+  std::set<GameAddress> refused_writes;  // a transfer starting here fails
+  std::vector<Write> writes;
+
+ private:
+  struct Region {
+    GameAddress start;
+    ByteBuffer bytes;
+  };
+  // The bytes [address, address + count) when they lie in one region; null otherwise.
+  std::uint8_t* Find(GameAddress address, std::uint32_t count);
+  const std::uint8_t* Find(GameAddress address, std::uint32_t count) const;
+
+  std::vector<Region> regions_;
+};
+
+// The fake's UTF-16 form of a GBK text, NUL unit included.
+ByteBuffer FakeWideName(std::string_view gbk);
+
+// A player of a fake table; a name given as nullopt has an address nothing is mapped at.
+struct FakePlayer {
+  std::optional<std::string> name_a;
+  std::optional<std::string> name_b;
+};
+
+// Where BuildPlayerTable lays things out.
+inline constexpr GameAddress kFakeTableBase = 0x05200000;
+inline constexpr GameAddress kFakeNamesBase = 0x05400000;
+inline constexpr GameAddress kUnmappedAddress = 0x60000000;
+
+// Lays out `players` as the table at kFakeTableBase, followed by one record whose name
+// addresses point at nothing; each name gets 200 bytes of its own. Element k >= 2 of record
+// n holds FakeRecordValue(n, k). Sets table_base.
+void BuildPlayerTable(FakeGame& game, const std::vector<FakePlayer>& players);
+
+// Distinct for every record and element, never 0 or -1.
+std::int32_t FakeRecordValue(std::uint32_t record, std::uint32_t element);
+
+}  // namespace quorvane::players

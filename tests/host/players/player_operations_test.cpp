@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "players/player_clipboard.h"
+#include "players/player_operations.h"
+#include "players/player_record.h"
+#include "tests/host/players/fake_game.h"
+#include "tests/host/players/fake_list_box.h"
+
+namespace quorvane::players {
+namespace {
+
+using Items = std::vector<std::string>;
+
+class PlayerOperationsTest : public ::testing::Test {
+ protected:
+  // Selects the item whose text starts with the index `record` (the list shows all).
+  void SelectRecord(std::int32_t record) { list.selection = record; }
+  GameAddress Record(std::uint32_t n) const { return kFakeTableBase + 0x260 * n; }
+  // `count` players named "Adams"/"Bo": no digit in the names, a space between them.
+  static std::vector<FakePlayer> PlainPlayers(std::size_t count) {
+    return std::vector<FakePlayer>(count, FakePlayer{"Adams", "Bo"});
+  }
+
+  PlayerState state;
+  FakeListBox list;
+  FakeSearchBox search;
+  FakeGame game;
+  PlayerOperations operations{state, list, search, game};
+};
+
+TEST_F(PlayerOperationsTest, FillListsTheTableInOrderUpToTheFirstRecordWithoutNames) {
+  BuildPlayerTable(game, {{"Adams", "Aaron"},
+                          {"", "OnlyB"},
+                          {"OnlyA", ""},
+                          {"\xD2\xA6", "\xC3\xF7"},
+                          {"", ""},
+                          {"After", "Terminator"}});
+  list.items = {"left over"};
+  state.CurrentPlayerIndex = 99;
+
+  operations.FillPlayerList();
+  const Items expected = {"0.   Aaron Adams", "1.   OnlyB ", "2.    OnlyA", "3.   \xC3\xF7 \xD2\xA6"};
+  EXPECT_EQ(list.Items(), expected);
+  EXPECT_EQ(state.CurrentPlayerIndex, 4);
+
+  operations.FillPlayerList();
+  EXPECT_EQ(list.Items(), expected);
+}
+
+TEST_F(PlayerOperationsTest, UnreadableNamesCountAsEmpty) {
+  BuildPlayerTable(game, {{"A0", "B0"},
+                          {std::nullopt, "B1"},
+                          {"A2", "B2"},
+                          {std::nullopt, std::nullopt},
+                          {"A4", "B4"}});
+  // Name B of record 2 starts 100 bytes before the end of what can be read: the 200-byte
+  // read fails as a whole.
+  game.Map(0x05600000, 0x100);
+  game.Poke(0x05600000 + 0x100 - 100, FakeWideName("B2"));
+  game.PokeDword(Record(2) + 4, 0x05600000 + 0x100 - 100);
+
+  operations.FillPlayerList();
+  EXPECT_EQ(list.Items(), (Items{"0.   B0 A0", "1.   B1 ", "2.    A2"}));
+  EXPECT_EQ(state.CurrentPlayerIndex, 3);
+}
+
+TEST_F(PlayerOperationsTest, FillGivesAnEmptyListWhenRecordZeroHasNoNamesOrNothingIsAttached) {
+  BuildPlayerTable(game, {{"", ""}, {"Later", "Named"}});
+  operations.FillPlayerList();
+  EXPECT_TRUE(list.items.empty());
+  EXPECT_EQ(state.CurrentPlayerIndex, 0);
+
+  FakeGame unattached;  // table base 0, nothing mapped
+  PlayerOperations unattached_operations{state, list, search, unattached};
+  list.items = {"left over"};
+  unattached_operations.FillPlayerList();
+  EXPECT_TRUE(list.items.empty());
+  EXPECT_EQ(state.CurrentPlayerIndex, 0);
+}
+
+TEST_F(PlayerOperationsTest, IndexOfItemIsTheNumberAtTheStartOfTheSelectedItem) {
+  list.items = {"0.   Bo Adams", "12.  Bo Adams", "1000.Bo Adams", "\xA3\xB3\xA3\xB4. full-width"};
+  struct Case {
+    std::int32_t selection;
+    std::int32_t index;
+  };
+  for (const Case& c : {Case{1, 12}, Case{2, 1000}, Case{3, 34}, Case{-1, 0}, Case{4, 0}, Case{0, 0}}) {
+    SCOPED_TRACE(c.selection);
+    state.CurrentPlayerIndex = 77;
+    list.selection = c.selection;
+    operations.PlayerIndexOfItem();
+    EXPECT_EQ(state.CurrentPlayerIndex, c.index);
+  }
+}
+
+TEST_F(PlayerOperationsTest, PasteWritesThe148ValuesOfTheCopiedRecordAndKeepsTheOtherFour) {
+  BuildPlayerTable(game, PlainPlayers(10));
+  operations.FillPlayerList();
+  SelectRecord(3);
+  operations.CopyPlayer();
+  EXPECT_TRUE(game.writes.empty());
+  std::vector<std::optional<std::int32_t>> before;
+  for (std::uint32_t k = 0; k < kPlayerClipboardElements; ++k) before.push_back(game.PeekDword(Record(7) + 4 * k));
+  SelectRecord(7);
+  operations.PastePlayer(true);
+
+  ASSERT_EQ(game.writes.size(), kPastedElementCount);
+  std::size_t w = 0;
+  for (std::uint32_t k = 0; k < kPlayerClipboardElements; ++k) {
+    SCOPED_TRACE(k);
+    const GameAddress address = Record(7) + 4 * k;
+    if (k == 0 || k == 1 || k == 5 || k == 17) {
+      EXPECT_EQ(game.PeekDword(address), before[k]);
+      continue;
+    }
+    EXPECT_EQ(game.writes[w].address, address);
+    ++w;
+    EXPECT_EQ(game.PeekDword(address), FakeRecordValue(3, k));
+  }
+  // The target keeps its names.
+  operations.FillPlayerList();
+  EXPECT_EQ(list.items[7], "7.   Bo Adams");
+
+  // The clipboard stays: a second paste writes the same values again.
+  game.writes.clear();
+  SelectRecord(8);
+  operations.PastePlayer(true);
+  EXPECT_EQ(game.writes.size(), kPastedElementCount);
+  EXPECT_EQ(game.PeekDword(Record(8) + 0x25C), FakeRecordValue(3, 151));
+}
+
+TEST_F(PlayerOperationsTest, PasteWritesNothingWithoutACompleteCopyOrWithoutTheGame) {
+  BuildPlayerTable(game, PlainPlayers(10));
+  operations.FillPlayerList();
+
+  SelectRecord(7);
+  operations.PastePlayer(true);  // no copy yet: the start-up zeros must not be written
+  EXPECT_TRUE(game.writes.empty());
+
+  game.refused_reads.insert(Record(3) + 4 * 40);
+  SelectRecord(3);
+  operations.CopyPlayer();
+  EXPECT_EQ(state.Clipboard.Values()[40], -1);
+  EXPECT_EQ(state.Clipboard.Values()[41], FakeRecordValue(3, 41));
+  SelectRecord(7);
+  operations.PastePlayer(true);
+  EXPECT_TRUE(game.writes.empty());
+
+  // A copy beyond the table reads nothing at all.
+  list.items.push_back("50.  Bo Adams");
+  SelectRecord(10);
+  operations.CopyPlayer();
+  SelectRecord(7);
+  operations.PastePlayer(true);
+  EXPECT_TRUE(game.writes.empty());
+
+  // A good copy makes pasting possible again, but not when the last attach found no game.
+  SelectRecord(4);
+  operations.CopyPlayer();
+  SelectRecord(7);
+  operations.PastePlayer(false);
+  EXPECT_TRUE(game.writes.empty());
+  EXPECT_EQ(state.CurrentPlayerIndex, 7);  // the selection is still read
+  operations.PastePlayer(true);
+  EXPECT_EQ(game.writes.size(), kPastedElementCount);
+}
+
+TEST_F(PlayerOperationsTest, StoredMinusOneIsCopiedAndARefusedWriteDoesNotStopThePaste) {
+  BuildPlayerTable(game, PlainPlayers(10));
+  operations.FillPlayerList();
+  game.PokeDword(Record(3) + 0x20, -1);
+  SelectRecord(3);
+  operations.CopyPlayer();
+
+  game.refused_writes.insert(Record(7) + 0x100);
+  SelectRecord(7);
+  operations.PastePlayer(true);
+  ASSERT_EQ(game.writes.size(), kPastedElementCount);
+  std::size_t refused = 0;
+  for (const FakeGame::Write& write : game.writes) refused += write.succeeded ? 0 : 1;
+  EXPECT_EQ(refused, 1u);
+  EXPECT_EQ(game.PeekDword(Record(7) + 0x20), -1);
+  EXPECT_EQ(game.PeekDword(Record(7) + 0x100), FakeRecordValue(7, 0x100 / 4));
+  EXPECT_EQ(game.PeekDword(Record(7) + 0x104), FakeRecordValue(3, 0x104 / 4));
+}
+
+TEST_F(PlayerOperationsTest, PlayAsWritesTheLow16BitsOfTheIndexAtTheCareerSlot) {
+  game.Map(0x0507EB00, 0x100);
+  struct Case {
+    const char* item;
+    std::int32_t selection;
+    ByteBuffer bytes;
+  };
+  const Case cases[] = {
+      {"300. Bo Adams", 0, {0x2C, 0x01}},
+      {"65541.Bo Adams", 0, {0x05, 0x00}},
+      {"-1.  Bo Adams", 0, {0xFF, 0xFF}},
+      {"12.  Bo Adams", -1, {0x00, 0x00}},  // nothing selected: record 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    list.items = {c.item};
+    list.selection = c.selection;
+    game.writes.clear();
+    operations.PlayAsPlayer(true);
+    ASSERT_EQ(game.writes.size(), 1u);
+    EXPECT_EQ(game.writes[0].address, 0x0507EB38u);
+    EXPECT_EQ(game.writes[0].bytes, c.bytes);
+  }
+
+  list.items = {"300. Bo Adams"};
+  list.selection = 0;
+  game.writes.clear();
+  operations.PlayAsPlayer(false);
+  EXPECT_TRUE(game.writes.empty());
+  EXPECT_EQ(state.CurrentPlayerIndex, 300);
+}
+
+// The records' indexes of the list's items, read back from their texts.
+std::vector<int> ListedRecords(const FakeListBox& list) {
+  std::vector<int> records;
+  for (const std::string& item : list.items) records.push_back(std::stoi(item));
+  return records;
+}
+
+TEST_F(PlayerOperationsTest, FindStartsFromTheFullListAndKeepsMatchesInTableOrder) {
+  BuildPlayerTable(game, PlainPlayers(25));
+  struct Case {
+    const char* search;
+    std::vector<int> records;
+  };
+  std::vector<int> all;
+  for (int n = 0; n < 25; ++n) all.push_back(n);
+  const Case cases[] = {
+      {"1", {1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21}},
+      {"2", {2, 12, 20, 21, 22, 23, 24}},  // not narrowed further by the search before
+      {"", all},
+      {".", all},
+      {"ADAMS", all},
+      {"bO aD", all},
+      {"x", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.search);
+    search.content = c.search;
+    operations.FindPlayers();
+    EXPECT_EQ(ListedRecords(list), c.records);
+    EXPECT_EQ(state.CurrentPlayerIndex, 25);
+  }
+}
+
+TEST_F(PlayerOperationsTest, FindUsesTheSearchTextAsTyped) {
+  BuildPlayerTable(game, {{"adams", "BO"}, {"Smith", "Bob"}, {"Bo", "Ann"}});
+  struct Case {
+    const char* search;
+    std::vector<int> records;
+  };
+  const Case cases[] = {{"bo ", {0}}, {"bo", {0, 1, 2}}, {"n bo", {2}}, {"ADAMS", {0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.search);
+    search.content = c.search;
+    operations.FindPlayers();
+    EXPECT_EQ(ListedRecords(list), c.records);
+  }
+}
+
+TEST_F(PlayerOperationsTest, AfterAFindTheOperationsStillAddressTheRecordOfTheItem) {
+  BuildPlayerTable(game, PlainPlayers(25));
+  game.Map(0x0507EB00, 0x100);
+  search.content = "2";
+  operations.FindPlayers();
+  list.selection = 2;  // the item of record 20
+  operations.PlayAsPlayer(true);
+  ASSERT_EQ(game.writes.size(), 1u);
+  EXPECT_EQ(game.writes[0].bytes, (ByteBuffer{20, 0}));
+
+  operations.CopyPlayer();
+  EXPECT_EQ(state.Clipboard.Values()[2], FakeRecordValue(20, 2));
+}
+
+TEST_F(PlayerOperationsTest, FindWithoutTheGameLeavesTheListEmpty) {
+  list.items = {"left over"};
+  search.content = "";
+  operations.FindPlayers();
+  EXPECT_TRUE(list.items.empty());
+}
+
+}  // namespace
+}  // namespace quorvane::players

@@ -1,0 +1,54 @@
+// How the find filter scales with the length of the player list. Not a test: run it by hand
+// (build/host/tests/host/players/players_find_benchmark); the complexity line should say
+// O(N). Under the host build's sanitizers only the shape of the curve means anything.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "players/player_item_text.h"
+#include "players/player_operations.h"
+#include "tests/host/players/fake_list_box.h"
+
+namespace quorvane::players {
+namespace {
+
+// A list as a fill leaves it: mixed single- and double-byte names, each ending in "zz".
+void FillList(FakeListBox& list, std::int64_t count) {
+  list.Clear();
+  for (std::int64_t n = 0; n < count; ++n) {
+    const std::string name_b = "Bo\xD2\xA6" + std::to_string(n % 97);
+    list.Append(FormatPlayerItemText(static_cast<std::uint32_t>(n), "Adams\xC3\xF7zz", name_b));
+  }
+}
+
+// Every item matches only at its very end, so each is scanned whole and the list is the
+// same after every pass.
+void BM_KeepMatchingItemsAllKept(benchmark::State& state) {
+  FakeListBox list;
+  FillList(list, state.range(0));
+  for (auto _ : state) {
+    KeepMatchingItems(list, static_cast<std::int32_t>(state.range(0)), "ZZ");
+  }
+  if (list.items.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("items lost");
+  state.SetComplexityN(state.range(0));
+}
+
+// A typical search by number: most items go.
+void BM_KeepMatchingItemsByDigit(benchmark::State& state) {
+  FakeListBox list;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillList(list, state.range(0));
+    state.ResumeTiming();
+    KeepMatchingItems(list, static_cast<std::int32_t>(state.range(0)), "1");
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+BENCHMARK(BM_KeepMatchingItemsAllKept)->RangeMultiplier(2)->Range(1250, 20000)->Complexity();
+BENCHMARK(BM_KeepMatchingItemsByDigit)->RangeMultiplier(2)->Range(1250, 20000)->Complexity();
+
+}  // namespace
+}  // namespace quorvane::players
+
+BENCHMARK_MAIN();

@@ -42,6 +42,9 @@ struct ApplicationState {
   int32_t event_block_count = 0;                 // > 0: no event reaches the program
   CleanupRoutine cleanup_routine = nullptr;
   bool cleanup_begun = false;
+  // Set by the error report itself: an error raised while one is being reported (in the
+  // end sequence it runs) shows no second box.
+  bool error_report_begun = false;
   // How libraries are loaded for system functions; the system's own loader in the product.
   LibraryLoader* library_loader = nullptr;
 };

@@ -63,12 +63,16 @@ void MakeArrayWritable(size_t element_size, void** array) {
   if (region == nullptr) return;
   const size_t available = region->end - reinterpret_cast<std::uintptr_t>(block);
   const std::optional<ArrayLayout> layout = ReadArrayLayout(block, available);
-  // A header running past its region is copied as far as the region goes, like any
-  // constant block being resized; the copy is then a valid (if zero-filled) array.
-  std::optional<uint32_t> size = layout ? ArrayBlockSize(*layout, element_size) : std::nullopt;
-  if (layout && !size) ReportMemoryFailure(UINT64_MAX);
-  const size_t copy_size = size ? *size : available;
-  *array = ReallocateBlock(block, copy_size);
+  if (!layout) {
+    // The header runs past its region, so the dimensions it claims are not there to copy.
+    // The copy is the empty one-dimensional array: a header that never overstates its block.
+    *array = MakeArrayBlock(0, element_size);
+    return;
+  }
+  // Elements past the region's end are copied as zeros, like any constant block resized.
+  const std::optional<uint32_t> size = ArrayBlockSize(*layout, element_size);
+  if (!size) ReportMemoryFailure(UINT64_MAX);
+  *array = ReallocateBlock(block, *size);
 }
 
 void FreeArrayBlock(void* block, ArrayElements elements) {

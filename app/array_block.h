@@ -30,7 +30,8 @@ std::optional<uint32_t> ArrayBlockSize(const ArrayLayout& layout, size_t element
 void* MakeArrayBlock(uint32_t count, size_t element_size);
 
 // When *array lies in a constant region, replaces it with a private heap copy of the
-// whole block; otherwise leaves it. A size beyond 32 bits is the memory error.
+// whole block; otherwise leaves it. A header that runs past its region gives an empty
+// one-dimensional array. A size beyond 32 bits is the memory error.
 void MakeArrayWritable(size_t element_size, void** array);
 
 // Frees an array block and, for owned-block elements, every element first (none when

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/application_state.h"
 #include "app/end_program.h"
@@ -29,8 +30,10 @@ void ReportError(const char* message, int32_t code) {
     g_hook(message, code);
     std::abort();  // a hook that returns has nothing to return to
   }
-  // An error raised while the end sequence runs is not reported again.
-  if (!state.cleanup_begun) ShowErrorBox(BuildErrorBoxText(message, code));
+  // An error raised inside an earlier report's end sequence is not reported again. An
+  // error in the cleanup of a normal end is reported: it is the first the user hears of it.
+  const bool nested = std::exchange(state.error_report_begun, true);
+  if (!nested) ShowErrorBox(BuildErrorBoxText(message, code));
   state.cleanup_routine = nullptr;
   EndProgram(-1);
 }

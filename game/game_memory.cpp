@@ -1,6 +1,6 @@
 #include "game/game_memory.h"
 
-#include <new>
+#include <exception>
 
 #include "game/system_calls.h"
 
@@ -58,9 +58,12 @@ bool WriteGameDword(ProcessId process_id, GameAddress address, std::int32_t valu
 
 ByteBuffer ReadGameBytes(ProcessId process_id, GameAddress address, std::uint32_t count) {
   ByteBuffer buffer;
+  // A count the vector cannot hold (0x80000000 and up on i686) is a failed read like any
+  // other, never an exception that ends the tool.
+  if (count > buffer.max_size()) return ByteBuffer();
   try {
     buffer.assign(count, 0);
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {
     return ByteBuffer();
   }
   if (!ReadExactly(sys::Binding::kSecond, process_id, address, buffer.data(), buffer.size())) return ByteBuffer();

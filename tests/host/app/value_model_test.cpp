@@ -16,12 +16,16 @@ namespace {
 // Constant arrays of the kind the program keeps among its constants.
 alignas(4) const uint32_t kConstantNumbers[] = {1, 3, 10, 20, 30};
 alignas(4) const uint32_t kConstantHugeArray[] = {2, 0x10000, 0x10000};
+// Only the first two words are registered: d = 3 claims lengths past the region's end.
+alignas(4) const uint32_t kCutHeaderArray[] = {3, 2, 2, 2, 0, 0, 0, 0};
+constexpr size_t kCutHeaderRegion = 8;
 
 class ValueModel : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     RegisterConstantRegion(kConstantNumbers, sizeof(kConstantNumbers));
     RegisterConstantRegion(kConstantHugeArray, sizeof(kConstantHugeArray));
+    RegisterConstantRegion(kCutHeaderArray, kCutHeaderRegion);
   }
   void TearDown() override { Application().event_block_count = 0; }
 };
@@ -130,6 +134,22 @@ TEST_F(ValueModel, ConstantBlocksAreNeverFreedAndResizeIntoFreshCopies) {
   EXPECT_EQ(std::memcmp(middle, kConstantNumbers + 4, 4), 0);
   EXPECT_EQ(middle[4] | middle[5] | middle[6] | middle[7], 0);
   FreeBlock(middle);
+}
+
+TEST_F(ValueModel, ARegionEndsBeforeItsEndAddress) {
+  // start <= p < end: the word right after the region is not constant, the last one is.
+  EXPECT_NE(FindConstantRegion(&kCutHeaderArray[1]), nullptr);
+  EXPECT_EQ(FindConstantRegion(&kCutHeaderArray[2]), nullptr);
+}
+
+TEST_F(ValueModel, AConstantArrayWhoseHeaderLeavesItsRegionCopiesAsEmpty) {
+  void* array = const_cast<uint32_t*>(kCutHeaderArray);
+  MakeArrayWritable(4, &array);
+  ASSERT_NE(array, static_cast<const void*>(kCutHeaderArray));
+  // Exactly the 8 bytes of {1, 0}: a header claiming more would be read past by AddressSanitizer.
+  auto copy = ArrayValue<int32_t>::Adopt(array);
+  EXPECT_EQ(BlockView(copy.block(), 8).Word(0), 1u);
+  EXPECT_EQ(copy.size(), 0u);
 }
 
 TEST_F(ValueModel, SubscriptsBelowOneAreError4AndBeyondTheCountError1) {

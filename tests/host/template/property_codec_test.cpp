@@ -242,6 +242,106 @@ TEST(PropertyCodecs, HyperLinker) {
                                      WriteHyperLinkerProperties, true, s, [](HyperLinkerProperties&, int32_t) {}});
 }
 
+// Reader and writer share one Transfer, so a round trip cannot see two fields of the same
+// type swapped. Each codec writes fields numbered in their block order (1, 2, 3, ...; blocks
+// and texts one byte long) and must give exactly that row of bytes.
+class Row {
+ public:
+  Row& I32(uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    return *this;
+  }
+  Row& I16(uint16_t v) {
+    bytes_.push_back(static_cast<uint8_t>(v));
+    bytes_.push_back(static_cast<uint8_t>(v >> 8));
+    return *this;
+  }
+  Row& Run(uint32_t first, uint32_t last) {
+    for (uint32_t v = first; v <= last; ++v) I32(v);
+    return *this;
+  }
+  Row& Block(uint8_t b) {  // a byte block or counted text of one byte
+    I32(1);
+    bytes_.push_back(b);
+    return *this;
+  }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+std::vector<uint8_t> One(uint8_t b) { return {b}; }
+std::string Text(uint8_t b) { return std::string(1, static_cast<char>(b)); }
+
+TEST(PropertyCodecs, FieldsLieInBlockOrder) {
+  WindowProperties w;
+  w.Border = 1, w.BackPictureMode = 2, w.BackColor = 3, w.MaxButton = 4, w.MinButton = 5, w.ControlBox = 6;
+  w.StartPosition = 7, w.Movable = 8, w.MusicPlayCount = 9, w.EnterMovesFocus = 10, w.EscCloses = 11;
+  w.F1OpensHelp = 12, w.HelpContext = 13, w.ShowInTaskbar = 14, w.DragAnywhere = 15, w.Shape = 16;
+  w.AlwaysOnTop = 17, w.KeepTitleActive = 18, w.ClassName = Text(19), w.BackPicture = One(20), w.Icon = One(21);
+  w.BackMusic = One(22), w.Caption = Text(23), w.HelpFile = Text(24);
+  EXPECT_EQ(WriteWindowProperties(w),
+            Row().I32(6).Run(1, 18).Block(19).Block(20).Block(21).Block(22).Block(23).Block(24).bytes());
+
+  EditBoxProperties e;
+  e.Border = 1, e.TextColor = 2, e.BackColor = 3, e.HideSelection = 4, e.MaxLength = 5, e.Multiline = 6;
+  e.ScrollBars = 7, e.Alignment = 8, e.InputMode = 9, e.PasswordChar = 10, e.CaseConversion = 11;
+  e.SpinButton = 12, e.SpinMin = 13, e.SpinMax = 14, e.SelStart = 15, e.SelLength = 16, e.Font = One(17);
+  e.Content = Text(18), e.DataSource = Text(19), e.DataField = Text(20);
+  EXPECT_EQ(WriteEditBoxProperties(e),
+            Row().I32(2).Run(1, 9).I16(10).Run(11, 16).Block(17).Block(18).Block(19).Block(20).bytes());
+
+  PicBoxProperties p;
+  p.Border = 1, p.BackColor = 2, p.DisplayMode = 3, p.PlayAnimation = 4, p.Picture = One(5);
+  p.DataSource = Text(6), p.DataField = Text(7);
+  EXPECT_EQ(WritePicBoxProperties(p), Row().I32(2).Run(1, 4).Block(5).Block(6).Block(7).bytes());
+
+  ListBoxProperties l;
+  l.Border = 1, l.Sorted = 2, l.MultiColumn = 3, l.RowSpacing = 4, l.TextColor = 5, l.BackColor = 6;
+  l.MultiSelect = 7, l.CurrentSelection = 8, l.Font = One(9), l.ItemData = {10}, l.Items = {Text(11)};
+  l.DataSource = Text(12), l.DataField = Text(13), l.DataBindOption = 14;
+  EXPECT_EQ(WriteListBoxProperties(l), Row()
+                                           .I32(3)
+                                           .Run(1, 8)
+                                           .Block(9)
+                                           .I32(4).I32(10)  // item data: 4 bytes, one value
+                                           .I16(1).Block(11)
+                                           .Block(12).Block(13)
+                                           .I32(14)
+                                           .bytes());
+
+  TimerProperties t;
+  t.Interval = 1;
+  EXPECT_EQ(WriteTimerProperties(t), Row().I32(1).I32(1).bytes());
+
+  SuperBtnProperties b;
+  b.BtnStyle = 1, b.CheckBox = 2, b.Checked = 3, b.AlignStyle = 4, b.PressStyle = 5, b.DrawBorder = 6;
+  b.DrawFocus = 7, b.TransColorIn = 8, b.TransColorOut = 9, b.DefaultColor = 10, b.StandardSound = 11;
+  b.DefaultStyle = 12, b.FgColorOut = 13, b.BkColorOut = 14, b.FgColorIn = 15, b.BkColorIn = 16;
+  b.FgColorFocus = 17, b.BkColorFocus = 18, b.PicIn = One(19), b.PicOut = One(20), b.font = One(21);
+  b.OverSound = One(22), b.ClickSound = One(23), b.caption = Text(24), b.ToolTip = Text(25);
+  b.TransColorDisabled = 26, b.PicDisabled = One(27);
+  EXPECT_EQ(WriteSuperBtnProperties(b), Row()
+                                            .I32(2)
+                                            .Run(1, 18)
+                                            .Block(19).Block(20).Block(21).Block(22).Block(23)
+                                            .Block(24).Block(25)
+                                            .I32(26).Block(27)
+                                            .bytes());
+
+  TransLabelProperties t2;
+  t2.Effect = 1, t2.TextColor = 2, t2.HAlign = 3, t2.VAlign = 4, t2.WordWrap = 5, t2.Font = One(6);
+  t2.Caption = Text(7);
+  EXPECT_EQ(WriteTransLabelProperties(t2), Row().I32(1).Run(1, 5).Block(6).Block(7).bytes());
+
+  HyperLinkerProperties h;
+  h.LinkKind = 1, h.NormalColor = 2, h.VisitedColor = 3, h.HoverColor = 4, h.BackColor = 5, h.Border = 6;
+  h.Font = One(7), h.Caption = Text(8), h.EmailAddress = Text(9), h.WebAddress = Text(10);
+  EXPECT_EQ(WriteHyperLinkerProperties(h),
+            Row().I32(1).Run(1, 6).Block(7).Block(8).Block(9).Block(10).bytes());
+}
+
 // The item count's short form holds 0 to 0xFFFE; 0xFFFF itself is the escape.
 TEST(PropertyCodecs, ListBoxItemCountEscape) {
   for (size_t count : {size_t{0xFFFE}, size_t{0xFFFF}, size_t{0x10000}}) {

@@ -54,8 +54,19 @@ TEST(ErrorBox, FunctionFoundInNoDefaultLibraryNamesItself) {
 }
 
 TEST(ErrorBox, StackMismatchAfterACallIsError6) {
-  ExpectErrorBox({"stack", L"stack",
-                  {L"运行时出错!", L"", L"错误代码：6", L"", L"错误信息：调用DLL命令后发现堆栈错误", L""}});
+  const std::vector<std::wstring> lines = {L"运行时出错!", L"", L"错误代码：6", L"", L"错误信息：调用DLL命令后发现堆栈错误", L""};
+  // A callee that leaves an argument behind, and one that takes a word it was not given.
+  ExpectErrorBox({"stack", L"stack", lines});
+  ExpectErrorBox({"stack-short", L"stack-short", lines});
+}
+
+TEST(ErrorBox, AnErrorInTheCleanupOfANormalEndIsShownOnce) {
+  const std::wstring marker = TempFilePath(L"quorvane_cleanup_error_marker");
+  ::DeleteFileW(marker.c_str());
+  ExpectErrorBox({"cleanup error", L"cleanup-error \"" + marker + L"\"",
+                  {L"运行时出错!", L"", L"错误代码：5", L"", L"错误信息：数据或数组类型不匹配", L""}});
+  EXPECT_TRUE(FileExists(marker)) << "the cleanup routine did not run";
+  ::DeleteFileW(marker.c_str());
 }
 
 }  // namespace

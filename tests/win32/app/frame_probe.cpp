@@ -6,6 +6,8 @@
 //   missing                a function found in none of the default libraries
 //   missing-named <log>    a function of a library found nowhere, loads logged
 //   stack                  a function called with one argument more than it takes
+//   stack-short            a function called with one argument fewer than it takes
+//   cleanup-error <marker>  a normal end whose cleanup routine raises a run-time error
 //   order <log>            binds GetWindowTextA and both lstrcpyn entries, then ends normally
 #include <windows.h>
 
@@ -95,6 +97,21 @@ int main(int argc, char** argv) {
     RunWithTable({"", "GetTickCount"}, nullptr);
     CallSystemFunction(0, 1u);
     return 3;  // reached only when the mismatch went unnoticed
+  }
+  if (mode == "stack-short") {
+    // IsWindow removes one argument word; none is pushed, so it takes one of the caller's.
+    RunWithTable({"", "IsWindow"}, nullptr);
+    CallSystemFunction(0);
+    return 3;
+  }
+  if (mode == "cleanup-error" && argc > 2) {
+    InitialiseFrame();
+    g_marker_path = argv[2];
+    Application().cleanup_routine = [] {
+      WriteMarker();
+      ReportRuntimeError(5);
+    };
+    EndProgram(0);
   }
   if (mode == "order" && argc > 2) return RunOrder(argv[2]);
   return 2;

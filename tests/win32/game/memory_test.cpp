@@ -71,6 +71,8 @@ TEST_F(GameMemoryTest, ReadsAndWritesByteRuns) {
 
   EXPECT_TRUE(ReadGameBytes(pid_, 0x00000010, 200).empty());
   EXPECT_FALSE(WriteGameBytes(pid_, 0x00000010, ByteBuffer(8, 1)));
+  // Counts no buffer of this process can hold fail like any read, without ending it.
+  for (std::uint32_t huge : {0x80000000u, 0xFFFFFFFFu}) EXPECT_TRUE(ReadGameBytes(pid_, Record(7), huge).empty());
 }
 
 TEST_F(GameMemoryTest, ReadIntoUnreadableMemoryGivesAnEmptyBuffer) {

@@ -31,4 +31,11 @@ void PrepareSystemFunctionArrays(ApplicationState& state, const SystemFunctionEn
   }
 }
 
+void PrepareSystemFunctionArrays(ApplicationState& state, const char* const* library_names,
+                                 const char* const* function_names, size_t count) {
+  std::vector<SystemFunctionEntry> table(count);
+  for (size_t i = 0; i < count; ++i) table[i] = {library_names[i], function_names[i]};
+  PrepareSystemFunctionArrays(state, table.data(), count);
+}
+
 }  // namespace quorvane

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/library_descriptor.h"
 #include "app/library_loader.h"
+#include "app/loaded_window_set.h"
+#include "app/program_header.h"
 #include "app/system_function_table.h"
 
 namespace quorvane {
@@ -33,18 +36,34 @@ using CleanupRoutine = void (*)();
 
 struct ApplicationState {
   void* heap = nullptr;  // the process heap; every memory service allocates here
+  uint32_t show_mode = 0;    // header word 0
+  uint32_t second_kind = 0;  // header word 1
+  uint32_t build = 0;        // header word 2 plus one
   std::string executable_directory;  // no trailing backslash
   std::string executable_file_name;
   std::string module_directory;       // with trailing backslash; third place for named libraries
   std::string library_search_prefix;  // first place for named libraries; empty in this program
+  LoadedWindowSet windows;            // every form of the template, units parsed and bound
+  std::vector<const LibraryDescriptor*> libraries;  // header word 9, in library-number order
+  std::vector<intptr_t> library_data;               // one data word per library
   SystemFunctionArrays system_functions;
   std::vector<ConstantRegion> constant_regions;  // searched in list order
   int32_t event_block_count = 0;                 // > 0: no event reaches the program
+  bool message_loop_started = false;
+  UnitId modal_window_id = 0;
+  UnitId current_event_window = 0;
+  UnitId current_event_component = 0;
+  uint32_t main_thread_id = 0;
+  void* relay_window = nullptr;  // the invisible tool window (HWND)
   CleanupRoutine cleanup_routine = nullptr;
+  void* large_icon = nullptr;  // the application's icons, loaded on first request
+  void* small_icon = nullptr;
   bool cleanup_begun = false;
   // Set by the error report itself: an error raised while one is being reported (in the
   // end sequence it runs) shows no second box.
   bool error_report_begun = false;
+  bool ole_initialised = false;
+  int32_t last_message_code = 0;  // word parameter of the last retrieved message: the exit code
   // How libraries are loaded for system functions; the system's own loader in the product.
   LibraryLoader* library_loader = nullptr;
 };
@@ -57,5 +76,8 @@ ApplicationState& Application();
 // Releases every module held before.
 void PrepareSystemFunctionArrays(ApplicationState& state, const SystemFunctionEntry* table,
                                  size_t count);
+// The same from the header's two parallel name arrays.
+void PrepareSystemFunctionArrays(ApplicationState& state, const char* const* library_names,
+                                 const char* const* function_names, size_t count);
 
 }  // namespace quorvane

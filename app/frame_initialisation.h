@@ -4,24 +4,21 @@
 #include <cstddef>
 
 #include "app/library_loader.h"
-#include "app/system_function_table.h"
+#include "app/program_header.h"
 
 namespace quorvane {
 
 struct FrameStartup {
-  // The system-function table of the program.
-  const SystemFunctionEntry* system_functions = kSystemFunctionTable.data();
-  size_t system_function_count = kSystemFunctionTable.size();
-  // The program's constant data block (registered as a constant region when not empty).
-  const void* constant_data = nullptr;
-  size_t constant_data_size = 0;
+  ProgramHeader header = BaseProgramHeader();
   // How system libraries are loaded; nullptr is the system's own loader.
   LibraryLoader* library_loader = nullptr;
 };
 
-// Takes the process heap, records the executable's directory, file name and module
-// directory and makes the directory current, registers the constant data and sizes the
-// system-function arrays (nothing bound yet).
+// In order: the process heap and header words 0 to 2; OLE; the executable's directory,
+// file name and module directory, and the directory made current; the relay window; the
+// main thread; the constant data block; the system-function arrays (nothing bound yet);
+// library notification 1; the window template read and its handlers bound. A template
+// that cannot be read or bound is the run-time error "载入窗口模板数据段出错!".
 void InitialiseFrame(const FrameStartup& startup = {});
 
 }  // namespace quorvane

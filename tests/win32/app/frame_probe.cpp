@@ -55,11 +55,14 @@ int RunOrder(const char* log_path) {
 }
 
 int RunWithTable(const SystemFunctionEntry& entry, LibraryLoader* loader) {
-  static SystemFunctionEntry table[1];
-  table[0] = entry;
+  static const char* library_names[1];
+  static const char* function_names[1];
+  library_names[0] = entry.library_name;
+  function_names[0] = entry.function_name;
   FrameStartup startup;
-  startup.system_functions = table;
-  startup.system_function_count = 1;
+  startup.header.system_function_count = 1;
+  startup.header.library_names = library_names;
+  startup.header.function_names = function_names;
   startup.library_loader = loader;
   InitialiseFrame(startup);
   return 0;

@@ -1,0 +1,32 @@
+#include "app/relay_window.h"
+
+#include "app/end_program.h"
+
+namespace quorvane {
+namespace {
+
+constexpr char kRelayClass[] = "QuorvaneRelayWindow";
+
+LRESULT CALLBACK RelayProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == kRelayEndProgram) EndProgram(static_cast<int32_t>(wparam));
+  return ::DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
+}  // namespace
+
+HWND CreateRelayWindow() {
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  WNDCLASSA wc = {};
+  if (!::GetClassInfoA(instance, kRelayClass, &wc)) {
+    wc = {};
+    wc.lpfnWndProc = &RelayProc;
+    wc.hInstance = instance;
+    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+    wc.lpszClassName = kRelayClass;
+    ::RegisterClassA(&wc);
+  }
+  return ::CreateWindowExA(WS_EX_TOOLWINDOW, kRelayClass, "", 0, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,97 @@
+// A program over the frame tests' template that ends the way the product does, so a test
+// can watch it from outside. Modes:
+//   run <marker>           loads form A, runs the loop; the cleanup routine writes <marker>
+//   no-window              runs the loop without loading a window
+//   thread-end <marker>    loads form A; another thread ends the program with code 7
+//   bad-template           a template whose last byte is cut off
+//   unknown-handler        a template that binds an offset the program has no handler for
+//   unknown-window-event   an event raised for a window the set does not hold
+//   property-unknown-window  a property of a window the set does not hold
+//   own-property-not-live  an own property of a component whose window is not loaded
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/application_state.h"
+#include "app/end_program.h"
+#include "app/event_record.h"
+#include "app/frame_initialisation.h"
+#include "app/frame_services.h"
+#include "app/property_access.h"
+#include "tests/win32/frame/test_forms.h"
+
+namespace {
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+std::string g_marker;
+
+void WriteMarker() {
+  if (std::FILE* f = std::fopen(g_marker.c_str(), "w")) {
+    const bool main_thread = ::GetCurrentThreadId() == Application().main_thread_id;
+    std::fputs(main_thread ? "main" : "other", f);
+    std::fclose(f);
+  }
+}
+
+int RunNormally() {
+  RunMessageLoop();
+  ApplicationState& state = Application();
+  RunEndSequence(state);
+  return state.last_message_code;
+}
+
+DWORD WINAPI EndFromThread(void*) {
+  ::Sleep(300);
+  EndProgram(7);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  FrameStartup startup = TestStartup();
+  if (mode == "bad-template") {
+    startup.header.template_length -= 1;
+    InitialiseFrame(startup);
+    return 3;
+  }
+  if (mode == "unknown-handler") {
+    static const HandlerTable none{};
+    startup.header.handlers = &none;
+    InitialiseFrame(startup);
+    return 3;
+  }
+  InitialiseFrame(startup);
+  if (argc > 2) g_marker = argv[2];
+  Application().cleanup_routine = &WriteMarker;
+  if (mode == "run") {
+    LoadStartWindow(kFormA);
+    return RunNormally();
+  }
+  if (mode == "no-window") return RunNormally();
+  if (mode == "thread-end") {
+    LoadStartWindow(kFormA);
+    ::CreateThread(nullptr, 0, &EndFromThread, nullptr, 0, nullptr);
+    RunNormally();
+    return 3;
+  }
+  if (mode == "unknown-window-event") {
+    EventRecord record;
+    record.window = 0x52999999;
+    SystemNotify(2008, reinterpret_cast<intptr_t>(&record), 0);
+    return 3;
+  }
+  if (mode == "property-unknown-window") {
+    ReadComponentProperty(0x52999999, 0, kPropertyLeft, -1);
+    return 3;
+  }
+  if (mode == "own-property-not-live") {
+    ReadComponentProperty(kFormB, kFormBBox, kFirstOwnProperty, -1);
+    return 3;
+  }
+  return 2;
+}

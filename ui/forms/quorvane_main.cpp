@@ -1,0 +1,47 @@
+// Quorvane's entry routine: prepare the frame over the embedded template, load the main
+// window and run the message loop; the exit code is the quit message's.
+#include <windows.h>
+
+#include <cfloat>
+
+#include "app/application_state.h"
+#include "app/end_program.h"
+#include "app/frame_initialisation.h"
+#include "app/service_table.h"
+#include "ui/forms/embedded_template.h"
+#include "ui/forms/form_ids.h"
+#include "ui/forms/program_handlers.h"
+#include "widgets/runtime_libraries.h"
+
+namespace {
+
+using namespace quorvane;
+
+void ProgramCleanup() {}
+
+FrameStartup ProgramStartup() {
+  FrameStartup startup;
+  ProgramHeader& header = startup.header;
+  header.handlers = &ProgramHandlerTable();
+  header.template_data = EmbeddedTemplateData();
+  header.template_length = EmbeddedTemplateLength();
+  header.library_count = kRuntimeLibraryCount;
+  header.libraries = RuntimeLibraries();
+  return startup;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  const ServiceTable& services = Services();
+  static const FrameStartup startup = ProgramStartup();
+  services.auxiliary_call(kAuxInitialiseFrame, reinterpret_cast<intptr_t>(&startup), 0);
+  _fpreset();
+  services.auxiliary_call(kAuxSetCleanupRoutine, reinterpret_cast<intptr_t>(&ProgramCleanup), 0);
+  services.load_start_window(kMainWindowFormId);
+  services.run_message_loop();
+  // The normal end: the end sequence, then the quit message's code.
+  ApplicationState& state = Application();
+  RunEndSequence(state);
+  return state.last_message_code;
+}

@@ -1,0 +1,61 @@
+#include "widgets/runtime_libraries.h"
+
+#include <array>
+
+#include "ui/template/component_type_id.h"
+#include "ui/template/form_window.h"
+#include "ui/template/frame_link.h"
+#include "widgets/property_tables.h"
+
+namespace quorvane {
+namespace {
+
+struct TypeRow {
+  ComponentTypeId id;
+  const char* chinese;  // GBK
+  const char* english;
+  uint32_t flags;
+  ComponentFactory factory;
+};
+
+// The types that occur; the slots of the others stay all zero.
+constexpr TypeRow kTypes[] = {
+    {kWindowType, "窗口", "window", kTypeRaisesEvents, &FormWindow::Create},
+    {kEditBoxType, "编辑框", "EditBox", kTypeRaisesEvents, nullptr},
+    {kPicBoxType, "图片框", "PicBox", kTypeRaisesEvents, nullptr},
+    {kListBoxType, "列表框", "ListBox", kTypeRaisesEvents, nullptr},
+    {kHyperLinkerType, "超级链接框", "HyperLinker", kTypeRaisesEvents, nullptr},
+    {kTimerType, "时钟", "Timer", kTypeFlagsTimer, nullptr},
+    {kTransLabelType, "透明标签", "TransLabel", kTypeRaisesEvents, nullptr},
+    {kSuperBtnType, "超级按钮", "SuperBtn", kTypeRaisesEvents | kTypeButton, nullptr},
+};
+
+constexpr uint32_t kTypeSlots[kRuntimeLibraryCount] = {0x20, 0x05, 0x01};
+constexpr const char* kLibraryNames[kRuntimeLibraryCount] = {"core", "label", "button"};
+
+struct Libraries {
+  std::array<std::array<ComponentTypeDescriptor, 0x20>, kRuntimeLibraryCount> types{};
+  std::array<LibraryDescriptor, kRuntimeLibraryCount> libraries{};
+  std::array<const LibraryDescriptor*, kRuntimeLibraryCount> pointers{};
+
+  Libraries() {
+    for (const TypeRow& row : kTypes) {
+      const TypePropertyTable table = PropertyTableOf(row.id);
+      types[ComponentLibrary(row.id) - 1][ComponentTypeNumber(row.id) - 1] = {
+          row.chinese, row.english, row.flags, static_cast<uint32_t>(table.count), table.rows, row.factory};
+    }
+    for (uint32_t i = 0; i < kRuntimeLibraryCount; ++i) {
+      libraries[i] = {kLibraryNames[i], kTypeSlots[i], types[i].data(), 0, nullptr, &RuntimeLibraryNotify};
+      pointers[i] = &libraries[i];
+    }
+  }
+};
+
+}  // namespace
+
+const LibraryDescriptor* const* RuntimeLibraries() {
+  static const Libraries* const libraries = new Libraries;
+  return libraries->pointers.data();
+}
+
+}  // namespace quorvane

@@ -278,6 +278,38 @@ TEST_F(Frame, LoadingALiveFormAgainBringsItForwardInsteadOfCreatingASecond) {
   EXPECT_EQ(Live(kFormB, 0), first);
 }
 
+TEST_F(Frame, TheFormShowsEachComponentsPointerAndLeavesTheRestToTheClass) {
+  ASSERT_TRUE(LoadWindow(kFormA, false));
+  HWND form = Live(kFormA, 0);
+  const LPARAM client_move = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+  ::SetCursor(nullptr);
+  EXPECT_EQ(::SendMessageA(form, WM_SETCURSOR, reinterpret_cast<WPARAM>(Live(kFormA, kBoxTop)), client_move), TRUE);
+  EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_IBEAM));
+  // No CursorBlock of its own: the default processing decides.
+  EXPECT_EQ(::SendMessageA(form, WM_SETCURSOR, reinterpret_cast<WPARAM>(Live(kFormA, kButton)), client_move), FALSE);
+}
+
+TEST_F(Frame, TabWalksTheFocusByKeyThenDescendingStoredOrder) {
+  ASSERT_TRUE(LoadWindow(kFormA, false));
+  HWND form = Live(kFormA, 0);
+  ::SetForegroundWindow(form);
+  ASSERT_TRUE(WaitUntil(5000, [&] { return ::GetForegroundWindow() == form; }));
+  ::SetFocus(Live(kFormA, kBoxInner));
+  // Keys 0 before 1; among the two with key 1 the later stored comes first.
+  for (UnitId expected : {kButton, kBoxTop, kBoxInner}) {
+    INPUT tab[2] = {};
+    tab[0].type = tab[1].type = INPUT_KEYBOARD;
+    tab[0].ki.wVk = tab[1].ki.wVk = VK_TAB;
+    tab[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, tab, sizeof(INPUT));
+    HWND want = Live(kFormA, expected);
+    EXPECT_TRUE(WaitUntil(5000, [&] {
+      ProcessPendingMessages();
+      return ::GetFocus() == want;
+    })) << std::hex << expected;
+  }
+}
+
 TEST(FormWindowStyles, FollowBorderControlBoxAndButtons) {
   struct Case {
     int32_t border;

@@ -1,5 +1,6 @@
-// libFuzzer entry: the picture decoder over any bytes, plus the icon directory choice and
-// the fitting rule. Traps when a result breaks its contract.
+// libFuzzer entry: the picture decoder over any bytes (JPEG, BMP, icon and cursor
+// directories, GIF, PCX), the icon directory choice and the fitting rule. Traps when a
+// result breaks its contract; the sanitizers catch every read out of bounds.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,7 +20,12 @@ void CheckPicture(quorvane::ByteView bytes) {
   const std::optional<DecodedPicture> picture = DecodePicture(bytes);
   if (!picture) return;
   Require(picture->kind == DetectPictureKind(bytes) && picture->kind != PictureKind::kNone);
-  Require(picture->width > 0 && picture->height > 0 && !picture->frames.empty());
+  Require(FrameFitsBudget(picture->width, picture->height));
+  if (picture->kind == PictureKind::kIcon || picture->kind == PictureKind::kCursor) {
+    Require(picture->frames.empty() && !picture->icon_resource.empty());
+    return;
+  }
+  Require(!picture->frames.empty() && picture->icon_resource.empty());
   uint64_t total = 0;
   for (const PictureFrame& frame : picture->frames) {
     Require(frame.pixels.size() == static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height));
@@ -44,7 +50,7 @@ void CheckFit(quorvane::ByteView bytes) {
   std::memcpy(v, bytes.data, sizeof v);
   const quorvane::PictureRect r = quorvane::FitInside(v[0], v[1], v[2], v[3]);
   if (v[2] <= 0 || v[3] <= 0) return;
-  Require(r.left >= 0 && r.top >= 0 && r.width <= v[2] && r.height <= v[3]);
+  Require(r.left >= 0 && r.top >= 0 && r.width >= 0 && r.height >= 0 && r.width <= v[2] && r.height <= v[3]);
   Require(int64_t{r.left} * 2 + r.width <= (v[0] > 0 ? v[0] : 0));
   Require(int64_t{r.top} * 2 + r.height <= (v[1] > 0 ? v[1] : 0));
 }

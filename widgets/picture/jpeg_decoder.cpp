@@ -23,7 +23,8 @@ struct ErrorTrap {
 }
 
 // Warnings are ignored except the one for data that ends early, after which libjpeg
-// would fill the rest of the picture with grey.
+// would fill the rest of the picture with grey. The entropy decoder reads ahead to the
+// end marker, so even a file that lacks only its last two bytes ends here.
 void JumpOnTruncation(j_common_ptr info, int level) {
   if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) JumpOnError(info);
 }
@@ -84,8 +85,7 @@ bool DecodeRows(Decompressor& d, ByteView bytes, std::vector<JSAMPLE>& row, Deco
       dest[x] = channels == 3 ? MakePixel(s[0], s[1], s[2]) : MakePixel(s[0], s[0], s[0]);
     }
   }
-  // jpeg_finish_decompress is not called: the picture is whole once its last row is out,
-  // and a file cut just before its end marker still shows completely.
+  // jpeg_finish_decompress is not needed: the picture is whole once its last row is out.
   return true;
 }
 

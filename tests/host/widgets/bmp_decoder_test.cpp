@@ -12,7 +12,7 @@
 namespace quorvane {
 namespace {
 
-using test::BmpSpec;
+using test::BmpLayout;
 using test::Bytes;
 using test::MakeBmp;
 using test::Put16;
@@ -38,7 +38,7 @@ Bytes Words(std::initializer_list<uint32_t> words) {
 
 struct DepthCase {
   const char* name;
-  BmpSpec spec;
+  BmpLayout layout;
   std::vector<Pixel> expected;  // 3 x 2, rows top to bottom
 };
 
@@ -78,7 +78,7 @@ std::vector<DepthCase> DepthCases() {
 
 TEST(BmpDecoder, DecodesEachDepthInBothRowOrders) {
   for (const DepthCase& c : DepthCases()) {
-    const std::optional<DecodedPicture> picture = DecodePicture(MakeBmp(c.spec));
+    const std::optional<DecodedPicture> picture = DecodePicture(MakeBmp(c.layout));
     ASSERT_TRUE(picture.has_value()) << c.name;
     EXPECT_EQ(picture->kind, PictureKind::kBmp) << c.name;
     EXPECT_EQ(picture->width, 3) << c.name;
@@ -88,14 +88,14 @@ TEST(BmpDecoder, DecodesEachDepthInBothRowOrders) {
   }
 }
 
-// A 24-bit spec of width x |height| with all its rows present.
-BmpSpec Plain(int32_t width, int32_t height) {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height;
+// A 24-bit layout of width x |height| with all its rows present.
+BmpLayout Plain(int32_t width, int32_t height) {
+  BmpLayout layout;
+  layout.width = width;
+  layout.height = height;
   const size_t rows = static_cast<size_t>(height < 0 ? -int64_t{height} : height);
-  spec.pixels.assign((static_cast<size_t>(width) * 3 + 3) / 4 * 4 * rows, 0x40);
-  return spec;
+  layout.pixels.assign((static_cast<size_t>(width) * 3 + 3) / 4 * 4 * rows, 0x40);
+  return layout;
 }
 
 struct FaultCase {
@@ -108,17 +108,17 @@ TEST(BmpDecoder, DamagedFilesGiveNoPicture) {
   ASSERT_TRUE(DecodePicture(MakeBmp(Plain(3, 2))).has_value());
   const FaultCase cases[] = {
       {"pixel rows one byte short", [] { Bytes b = MakeBmp(Plain(3, 2)); b.pop_back(); return b; }},
-      {"run-length compression", [] { BmpSpec s = Plain(3, 2); s.bits = 8; s.compression = 1; return MakeBmp(s); }},
-      {"bit fields at 24 bits", [] { BmpSpec s = Plain(3, 2); s.compression = 3; s.extra = Masks(1, 2, 4); return MakeBmp(s); }},
-      {"2 bits per pixel", [] { BmpSpec s = Plain(3, 2); s.bits = 2; return MakeBmp(s); }},
+      {"run-length compression", [] { BmpLayout s = Plain(3, 2); s.bits = 8; s.compression = 1; return MakeBmp(s); }},
+      {"bit fields at 24 bits", [] { BmpLayout s = Plain(3, 2); s.compression = 3; s.extra = Masks(1, 2, 4); return MakeBmp(s); }},
+      {"2 bits per pixel", [] { BmpLayout s = Plain(3, 2); s.bits = 2; return MakeBmp(s); }},
       {"zero width", [] { return MakeBmp(Plain(0, 2)); }},
       {"zero height", [] { return MakeBmp(Plain(3, 0)); }},
-      {"negative width", [] { BmpSpec s = Plain(3, 2); s.width = -3; return MakeBmp(s); }},
-      {"height INT32_MIN", [] { BmpSpec s = Plain(3, 2); s.height = INT32_MIN; return MakeBmp(s); }},
+      {"negative width", [] { BmpLayout s = Plain(3, 2); s.width = -3; return MakeBmp(s); }},
+      {"height INT32_MIN", [] { BmpLayout s = Plain(3, 2); s.height = INT32_MIN; return MakeBmp(s); }},
       {"colour table count far past the file",
-       [] { BmpSpec s = Plain(3, 2); s.bits = 8; s.colours_used = 0x40000000; return MakeBmp(s); }},
+       [] { BmpLayout s = Plain(3, 2); s.bits = 8; s.colours_used = 0x40000000; return MakeBmp(s); }},
       {"colour table cut short",
-       [] { BmpSpec s = Plain(3, 2); s.bits = 8; s.pixels.clear(); s.palette.resize(100); return MakeBmp(s); }},
+       [] { BmpLayout s = Plain(3, 2); s.bits = 8; s.pixels.clear(); s.palette.resize(100); return MakeBmp(s); }},
       {"pixel offset past the end", [] { Bytes b = MakeBmp(Plain(3, 2)); b[10] = 0xFF; b[11] = 0xFF; return b; }},
       {"unknown info header size", [] { Bytes b = MakeBmp(Plain(3, 2)); b[14] = 41; return b; }},
       {"width past the side cap, rows present", [] { return MakeBmp(Plain(int32_t{kMaxPictureSide} + 1, 1)); }},

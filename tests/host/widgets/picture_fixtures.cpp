@@ -16,28 +16,28 @@ void Put32(Bytes& out, uint32_t value) {
 
 void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-Bytes MakeDib(const BmpSpec& spec) {
+Bytes MakeDib(const BmpLayout& layout) {
   Bytes out;
   Put32(out, 40);
-  Put32(out, static_cast<uint32_t>(spec.width));
-  Put32(out, static_cast<uint32_t>(spec.height));
+  Put32(out, static_cast<uint32_t>(layout.width));
+  Put32(out, static_cast<uint32_t>(layout.height));
   Put16(out, 1);
-  Put16(out, spec.bits);
-  Put32(out, spec.compression);
-  Put32(out, static_cast<uint32_t>(spec.pixels.size()));
+  Put16(out, layout.bits);
+  Put32(out, layout.compression);
+  Put32(out, static_cast<uint32_t>(layout.pixels.size()));
   Put32(out, 2835);
   Put32(out, 2835);
-  Put32(out, spec.colours_used);
+  Put32(out, layout.colours_used);
   Put32(out, 0);
-  Append(out, spec.extra);
-  for (const Rgb& c : spec.palette) out.insert(out.end(), {c.b, c.g, c.r, 0});
-  Append(out, spec.pixels);
+  Append(out, layout.extra);
+  for (const Rgb& c : layout.palette) out.insert(out.end(), {c.b, c.g, c.r, 0});
+  Append(out, layout.pixels);
   return out;
 }
 
-Bytes MakeBmp(const BmpSpec& spec) {
-  const Bytes dib = MakeDib(spec);
-  const uint32_t offset = static_cast<uint32_t>(14 + dib.size() - spec.pixels.size());
+Bytes MakeBmp(const BmpLayout& layout) {
+  const Bytes dib = MakeDib(layout);
+  const uint32_t offset = static_cast<uint32_t>(14 + dib.size() - layout.pixels.size());
   Bytes out = {'B', 'M'};
   Put32(out, static_cast<uint32_t>(14 + dib.size()));
   Put32(out, 0);
@@ -65,16 +65,16 @@ Bytes MakeIconFile(uint16_t type, const std::vector<IconEntry>& entries) {
 }
 
 Bytes MakeIconImage(int32_t width, int32_t height, uint16_t bits) {
-  BmpSpec spec;
-  spec.width = width;
-  spec.height = height * 2;
-  spec.bits = bits;
-  if (bits <= 8) spec.palette.assign(size_t{1} << bits, Rgb{0x10, 0x20, 0x30});
+  BmpLayout layout;
+  layout.width = width;
+  layout.height = height * 2;
+  layout.bits = bits;
+  if (bits <= 8) layout.palette.assign(size_t{1} << bits, Rgb{0x10, 0x20, 0x30});
   const size_t colour_row = (static_cast<size_t>(width) * bits + 31) / 32 * 4;
   const size_t mask_row = (static_cast<size_t>(width) + 31) / 32 * 4;
   const size_t rows = static_cast<size_t>(height < 0 ? -int64_t{height} : height);
-  spec.pixels.assign((colour_row + mask_row) * rows, 0x5A);
-  return MakeDib(spec);
+  layout.pixels.assign((colour_row + mask_row) * rows, 0x5A);
+  return MakeDib(layout);
 }
 
 Bytes PackCodes(std::initializer_list<std::pair<uint32_t, int>> codes) {
@@ -201,24 +201,24 @@ Bytes GifBuilder::Finish() const {
   return out;
 }
 
-Bytes MakePcx(const PcxSpec& spec) {
+Bytes MakePcx(const PcxLayout& layout) {
   Bytes out(128, 0);
   out[0] = 0x0A;
-  out[1] = spec.version;
+  out[1] = layout.version;
   out[2] = 1;
-  out[3] = spec.bits;
-  out[8] = static_cast<uint8_t>(spec.width - 1);
-  out[9] = static_cast<uint8_t>((spec.width - 1) >> 8);
-  out[10] = static_cast<uint8_t>(spec.height - 1);
-  out[11] = static_cast<uint8_t>((spec.height - 1) >> 8);
-  out[65] = spec.planes;
-  out[66] = static_cast<uint8_t>(spec.row_bytes);
-  out[67] = static_cast<uint8_t>(spec.row_bytes >> 8);
-  Append(out, spec.data);
-  if (spec.bits == 8 && spec.with_palette) {
+  out[3] = layout.bits;
+  out[8] = static_cast<uint8_t>(layout.width - 1);
+  out[9] = static_cast<uint8_t>((layout.width - 1) >> 8);
+  out[10] = static_cast<uint8_t>(layout.height - 1);
+  out[11] = static_cast<uint8_t>((layout.height - 1) >> 8);
+  out[65] = layout.planes;
+  out[66] = static_cast<uint8_t>(layout.row_bytes);
+  out[67] = static_cast<uint8_t>(layout.row_bytes >> 8);
+  Append(out, layout.data);
+  if (layout.bits == 8 && layout.with_palette) {
     out.push_back(0x0C);
     for (size_t i = 0; i < 256; ++i) {
-      const Rgb c = i < spec.palette.size() ? spec.palette[i] : Rgb{};
+      const Rgb c = i < layout.palette.size() ? layout.palette[i] : Rgb{};
       out.insert(out.end(), {c.r, c.g, c.b});
     }
   }

@@ -21,7 +21,7 @@ struct Rgb {
 
 // A BMP file: 14-byte file header, 40-byte info header, `extra` (bit-field masks), the
 // colour table (B, G, R, 0 each) and `pixels` as given (already padded rows).
-struct BmpSpec {
+struct BmpLayout {
   int32_t width = 1, height = 1;  // negative height: rows top to bottom
   uint16_t bits = 24;
   uint32_t compression = 0;
@@ -30,9 +30,9 @@ struct BmpSpec {
   Bytes extra;
   Bytes pixels;
 };
-Bytes MakeBmp(const BmpSpec& spec);
+Bytes MakeBmp(const BmpLayout& layout);
 // The DIB alone (info header, extra, colour table, pixels), as icon images hold it.
-Bytes MakeDib(const BmpSpec& spec);
+Bytes MakeDib(const BmpLayout& layout);
 
 // An icon (type 1) or cursor (type 2) file whose entries point at the given images in
 // order; `hotspots` fill the two words of each entry.
@@ -69,7 +69,7 @@ class GifBuilder {
 
 // A PCX file: 128-byte header, `data` as given (already run-length coded), then for
 // 8 bits the 0x0C marker and a 256-entry palette built from `palette`.
-struct PcxSpec {
+struct PcxLayout {
   uint8_t version = 5;
   uint8_t bits = 8;
   uint16_t width = 1, height = 1;
@@ -79,6 +79,6 @@ struct PcxSpec {
   std::vector<Rgb> palette;  // first entries; the rest are black
   bool with_palette = true;
 };
-Bytes MakePcx(const PcxSpec& spec);
+Bytes MakePcx(const PcxLayout& layout);
 
 }  // namespace quorvane::test

@@ -31,29 +31,29 @@ Bytes AnimatedGif() {
 }
 
 Bytes EightBitPcx() {
-  PcxSpec spec;
-  spec.width = 3;
-  spec.height = 2;
-  spec.row_bytes = 4;
-  spec.data = {0x01, 0x02, 0xC4, 0x01, 0x02, 0x00};
-  spec.palette = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}};
-  return MakePcx(spec);
+  PcxLayout layout;
+  layout.width = 3;
+  layout.height = 2;
+  layout.row_bytes = 4;
+  layout.data = {0x01, 0x02, 0xC4, 0x01, 0x02, 0x00};
+  layout.palette = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}};
+  return MakePcx(layout);
 }
 
 Bytes MonochromePcx() {
-  PcxSpec spec;
-  spec.version = 3;
-  spec.bits = 1;
-  spec.width = 10;
-  spec.height = 2;
-  spec.row_bytes = 2;
-  spec.data = {0b10100000, 0b01000000, 0xC2, 0x00};
-  return MakePcx(spec);
+  PcxLayout layout;
+  layout.version = 3;
+  layout.bits = 1;
+  layout.width = 10;
+  layout.height = 2;
+  layout.row_bytes = 2;
+  layout.data = {0b10100000, 0b01000000, 0xC2, 0x00};
+  return MakePcx(layout);
 }
 
 Bytes FourBitBmp() {
-  BmpSpec spec{3, -2, 4, 0, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, 3, {}, {0x01, 0x20, 0, 0, 0x21, 0x00, 0, 0}};
-  return MakeBmp(spec);
+  BmpLayout layout{3, -2, 4, 0, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, 3, {}, {0x01, 0x20, 0, 0, 0x21, 0x00, 0, 0}};
+  return MakeBmp(layout);
 }
 
 Bytes BitFieldBmp() {
@@ -61,8 +61,8 @@ Bytes BitFieldBmp() {
   Put32(masks, 0xF800);
   Put32(masks, 0x07E0);
   Put32(masks, 0x001F);
-  BmpSpec spec{2, 2, 16, 3, {}, 0, masks, {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF}};
-  return MakeBmp(spec);
+  BmpLayout layout{2, 2, 16, 3, {}, 0, masks, {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF}};
+  return MakeBmp(layout);
 }
 
 Bytes TwoImageIcon() { return MakeIconFile(1, {{MakeIconImage(8, 8, 1)}, {MakeIconImage(16, 16, 8)}}); }

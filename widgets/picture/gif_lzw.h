@@ -1,0 +1,21 @@
+// The variable-length LZW code of GIF image data.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ui/template/byte_view.h"
+
+namespace quorvane {
+
+struct LzwOutcome {
+  size_t written = 0;  // indices stored in `out`
+  bool clean = false;  // ended by the end code or a full `out`, not by damage
+};
+
+// Decodes `data` (the image's sub-blocks joined) with the given minimum code size (2..8)
+// into at most `out_size` colour indices. Stops at the end code, when `out` is full, when
+// the data runs out or at a code that cannot occur; what was decoded until then stays.
+LzwOutcome DecodeGifLzw(ByteView data, int min_code_size, uint8_t* out, size_t out_size);
+
+}  // namespace quorvane

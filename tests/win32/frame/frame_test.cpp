@@ -257,11 +257,21 @@ TEST_F(Frame, AModalFormDisablesTheOthersUntilItClosesAndItsLoopReturns) {
   EXPECT_EQ(HandlerLog().back(), "modal returned");
   // B's own events: created, then destroyed (event 2) before the loop returned.
   EXPECT_NE(std::find(HandlerLog().begin(), HandlerLog().end(), "2 52000002 06000002"), HandlerLog().end());
+  // The modal loop's idle phase raised event 7 with the milliseconds since the idle
+  // period began; the handler reported no result, so B declined until the next period.
+  const auto idle = std::find_if(HandlerLog().begin(), HandlerLog().end(),
+                                 [](const std::string& line) { return line.rfind("7 52000002 06000002 ", 0) == 0; });
+  ASSERT_NE(idle, HandlerLog().end()) << "no idle event";
+  EXPECT_GE(std::stoi(idle->substr(20)), 0);
 }
 
 TEST_F(Frame, ACloseHandlerReportingZeroRefusesAndNoHandlerNeverRefuses) {
   ASSERT_TRUE(LoadWindow(kFormC, false));
   HWND c = Live(kFormC, 0);
+  RECT rect;
+  ::GetWindowRect(c, &rect);
+  EXPECT_EQ(rect.left, (::GetSystemMetrics(SM_CXSCREEN) - 200) / 2) << "StartPosition 1 centres the form";
+  EXPECT_EQ(rect.top, (::GetSystemMetrics(SM_CYSCREEN) - 120) / 2);
   ::SendMessageA(c, WM_CLOSE, 0, 0);
   EXPECT_TRUE(::IsWindow(c)) << "event 1 reported 0: the close is refused";
   ASSERT_TRUE(LoadWindow(kFormB, false));

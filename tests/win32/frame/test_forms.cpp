@@ -70,10 +70,10 @@ UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32
   return {id, WriteUnitRecord(record)};
 }
 
-std::vector<uint8_t> WindowBlock(const char* caption) {
+std::vector<uint8_t> WindowBlock(const char* caption, int32_t start_position = 0) {
   WindowProperties props;
   props.Caption = caption;
-  props.StartPosition = 0;
+  props.StartPosition = start_position;
   props.BackColor = 0x00336699;
   return WriteWindowProperties(props);
 }
@@ -111,7 +111,7 @@ std::vector<uint8_t> TestTemplate() {
   WindowForm b;
   b.id = kFormB;
   b.units = {
-      Unit(kFormBWindow, kWindowType, 150, 150, 200, 120, kUnitVisible, {{0, LogOffset(0)}, {2, LogOffset(2)}},
+      Unit(kFormBWindow, kWindowType, 150, 150, 200, 120, kUnitVisible, {{0, LogOffset(0)}, {2, LogOffset(2)}, {7, LogOffset(7)}},
            WindowBlock("Frame B")),
       Unit(kFormBBox, kProbeBoxType, 10, 10, 100, 20, kUnitVisible | kUnitTabStop, {}, Box("b")),
   };
@@ -119,7 +119,7 @@ std::vector<uint8_t> TestTemplate() {
   c.id = kFormC;
   c.units = {
       Unit(kFormCWindow, kWindowType, 300, 300, 200, 120, kUnitVisible, {{1, kRefuseHandler}},
-           WindowBlock("Frame C")),
+           WindowBlock("Frame C", 1)),
   };
   WindowTemplate tmpl;
   tmpl.forms = {a, b, c};

@@ -1,8 +1,8 @@
 // The window template of the frame tests, its handlers and the start-up that uses them.
 //   Form A: a window with five components (boxes, a hidden box, a timer, a box inside a
 //           box, a button); its handlers log every event they get.
-//   Form B: a small window that form A's button opens modally.
-//   Form C: a window whose close handler refuses the close.
+//   Form B: a small window that form A's button opens modally; it logs its idle events.
+//   Form C: a centred window whose close handler refuses the close.
 #pragma once
 
 #include <cstdint>

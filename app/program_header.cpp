@@ -8,28 +8,25 @@
 namespace quorvane {
 namespace {
 
-const std::array<const char*, kSystemFunctionCount>& LibraryNames() {
-  static const auto names = [] {
-    std::array<const char*, kSystemFunctionCount> out{};
-    for (size_t i = 0; i < kSystemFunctionCount; ++i) out[i] = kSystemFunctionTable[i].library_name;
-    return out;
-  }();
-  return names;
-}
+using NameArray = std::array<const char*, kSystemFunctionCount>;
 
-const std::array<const char*, kSystemFunctionCount>& FunctionNames() {
-  static const auto names = [] {
-    std::array<const char*, kSystemFunctionCount> out{};
-    for (size_t i = 0; i < kSystemFunctionCount; ++i) out[i] = kSystemFunctionTable[i].function_name;
-    return out;
-  }();
-  return names;
+NameArray NamesOf(const char* SystemFunctionEntry::*field) {
+  NameArray out{};
+  for (size_t i = 0; i < kSystemFunctionCount; ++i) out[i] = kSystemFunctionTable[i].*field;
+  return out;
 }
 
 }  // namespace
 
-const char* const* ProgramSystemLibraryNames() { return LibraryNames().data(); }
-const char* const* ProgramSystemFunctionNames() { return FunctionNames().data(); }
+const char* const* ProgramSystemLibraryNames() {
+  static const NameArray names = NamesOf(&SystemFunctionEntry::library_name);
+  return names.data();
+}
+
+const char* const* ProgramSystemFunctionNames() {
+  static const NameArray names = NamesOf(&SystemFunctionEntry::function_name);
+  return names.data();
+}
 
 ProgramHeader BaseProgramHeader() {
   ProgramHeader header;

@@ -3,18 +3,16 @@
 #include <algorithm>
 
 #include "app/application_state.h"
+#include "app/gdi_scope.h"
+#include "app/unique_handle.h"
 #include "app/loaded_window_set.h"
-#include "ui/template/cursor_file.h"
 #include "ui/template/focus_order.h"
 #include "ui/template/frame_link.h"
 #include "ui/template/pointer_maker.h"
+#include "widgets/picture/icon_file.h"
 
 namespace quorvane {
 namespace {
-
-constexpr COLORREF ResolveBackColour(uint32_t colour) {
-  return colour == kSystemDefaultColor ? 0xFFFFFFFFu : static_cast<COLORREF>(colour);
-}
 
 const ComponentTypeDescriptor* TypeOf(ComponentTypeId type) {
   return reinterpret_cast<const ComponentTypeDescriptor*>(NotifyFrame(kNotifyTypeDescriptor, static_cast<intptr_t>(type)));
@@ -47,10 +45,10 @@ Component* ComponentAt(HWND hwnd) {
 
 HICON IconFromBytes(const std::vector<uint8_t>& bytes, int size) {
   if (bytes.empty()) return nullptr;
-  IconFileImage image;
-  // Only the first image is used; the system scales it to the size asked for.
-  if (!ReadFirstIconFileImage(ByteView(bytes), image).ok() || image.kind != IconFileKind::kIcon) return nullptr;
-  std::vector<uint8_t> resource = image.image.ToVector();
+  // One image of the file, scaled by the system to the size asked for.
+  const std::optional<IconImageChoice> choice = ChooseIconImage(ByteView(bytes));
+  if (!choice || choice->cursor) return nullptr;
+  std::vector<uint8_t> resource = IconResourceBytes(*choice);
   return ::CreateIconFromResourceEx(resource.data(), static_cast<DWORD>(resource.size()), TRUE, 0x00030000,
                                     size, size, 0);
 }
@@ -356,10 +354,10 @@ bool FormWindow::PreTranslate(MSG& msg) {
 }
 
 void FormWindow::PaintBackground(HDC dc, const RECT& clip) {
-  const COLORREF colour = ResolveBackColour(props_.BackColor);
-  HBRUSH brush = colour == 0xFFFFFFFFu ? ::GetSysColorBrush(COLOR_BTNFACE) : ::CreateSolidBrush(colour);
-  ::FillRect(dc, &clip, brush);
-  if (colour != 0xFFFFFFFFu) ::DeleteObject(brush);
+  const COLORREF colour = props_.BackColor == kSystemDefaultColor ? ::GetSysColor(COLOR_BTNFACE)
+                                                                   : static_cast<COLORREF>(props_.BackColor);
+  UniqueGdiObject brush(::CreateSolidBrush(colour));
+  ::FillRect(dc, &clip, static_cast<HBRUSH>(brush.get()));
 }
 
 LRESULT FormWindow::Reflect(UINT message, WPARAM wparam, LPARAM lparam, bool& handled) {
@@ -433,10 +431,8 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(hwnd(), &ps);
-      if (!::IsRectEmpty(&ps.rcPaint)) PaintBackground(dc, ps.rcPaint);
-      ::EndPaint(hwnd(), &ps);
+      PaintScope paint(hwnd());
+      if (!::IsRectEmpty(&paint.clip())) PaintBackground(paint.dc(), paint.clip());
       return 0;
     }
     default: break;

@@ -1,27 +1,19 @@
 #include "ui/template/pointer_maker.h"
 
-#include <cstring>
+#include <optional>
 
-#include "ui/template/cursor_file.h"
 #include "ui/template/unit_record.h"
+#include "widgets/picture/icon_file.h"
 
 namespace quorvane {
 
 HCURSOR CursorFromFileBytes(ByteView file) {
-  IconFileImage image;
-  if (!ReadFirstIconFileImage(file, image).ok()) return nullptr;
-  if (image.kind == IconFileKind::kCursor) {
-    // A cursor resource is the hot spot followed by the image.
-    std::vector<uint8_t> resource(4 + image.image.size);
-    std::memcpy(resource.data(), &image.hotspot_x, 2);
-    std::memcpy(resource.data() + 2, &image.hotspot_y, 2);
-    std::memcpy(resource.data() + 4, image.image.data, image.image.size);
-    return reinterpret_cast<HCURSOR>(::CreateIconFromResourceEx(resource.data(), static_cast<DWORD>(resource.size()),
-                                                                FALSE, 0x00030000, image.width, image.height, 0));
-  }
-  std::vector<uint8_t> resource = image.image.ToVector();
+  const std::optional<IconImageChoice> choice = ChooseIconImage(file);
+  if (!choice) return nullptr;
+  std::vector<uint8_t> resource = IconResourceBytes(*choice);
   return reinterpret_cast<HCURSOR>(::CreateIconFromResourceEx(resource.data(), static_cast<DWORD>(resource.size()),
-                                                              FALSE, 0x00030000, image.width, image.height, 0));
+                                                              choice->cursor ? FALSE : TRUE, 0x00030000,
+                                                              choice->width, choice->height, 0));
 }
 
 HCURSOR StandardCursor(int32_t kind) {

@@ -1,13 +1,11 @@
 // Portable rules the live windows apply: which common event a message raises and with
-// which arguments, the fields of a font property, and the first image of a cursor file.
+// which arguments, and the fields of a font property.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "ui/template/byte_writer.h"
 #include "ui/template/common_events.h"
-#include "ui/template/cursor_file.h"
 #include "ui/template/font_fields.h"
 
 namespace quorvane {
@@ -93,62 +91,6 @@ TEST(FontFields, AngleBoldSizeAndFaceFollowTheirRules) {
   EXPECT_EQ(font.Face(), kDefaultFontFace) << "32 bytes leave no room for the terminator";
   WriteFontFace(font, std::string(31, 'y'));
   EXPECT_EQ(font.Face(), std::string(31, 'y'));
-}
-
-// A cursor file with one 32x32 image of `image_size` bytes at `offset`.
-std::vector<uint8_t> CursorFile(uint16_t kind, uint16_t count, uint32_t image_size, uint32_t offset, size_t total) {
-  ByteWriter out;
-  out.WriteUInt16(0);
-  out.WriteUInt16(kind);
-  out.WriteUInt16(count);
-  out.WriteUInt8(32);
-  out.WriteUInt8(0);  // 0 means 256
-  out.WriteUInt8(0);
-  out.WriteUInt8(0);
-  out.WriteUInt16(5);  // hot spot x (cursor) / planes (icon)
-  out.WriteUInt16(9);  // hot spot y (cursor) / bit count (icon)
-  out.WriteUInt32(image_size);
-  out.WriteUInt32(offset);
-  std::vector<uint8_t> bytes = out.Take();
-  bytes.resize(total, 0xAB);
-  return bytes;
-}
-
-TEST(CursorFile, LocatesTheFirstImageAndRejectsImagesOutsideTheFile) {
-  const std::vector<uint8_t> cursor = CursorFile(2, 1, 40, 22, 62);
-  IconFileImage image;
-  ASSERT_TRUE(ReadFirstIconFileImage(cursor, image).ok());
-  EXPECT_EQ(image.kind, IconFileKind::kCursor);
-  EXPECT_EQ(image.width, 32);
-  EXPECT_EQ(image.height, 256);
-  EXPECT_EQ(image.hotspot_x, 5);
-  EXPECT_EQ(image.hotspot_y, 9);
-  EXPECT_EQ(image.image.data, cursor.data() + 22);
-  EXPECT_EQ(image.image.size, 40u);
-
-  const std::vector<uint8_t> icon = CursorFile(1, 1, 40, 22, 62);
-  ASSERT_TRUE(ReadFirstIconFileImage(icon, image).ok());
-  EXPECT_EQ(image.kind, IconFileKind::kIcon);
-  EXPECT_EQ(image.hotspot_x, 0);
-
-  std::vector<uint8_t> cut = CursorFile(2, 1, 40, 22, 62);
-  cut.resize(15);
-  struct Bad {
-    const char* name;
-    std::vector<uint8_t> bytes;
-  } bad[] = {
-      {"image runs past the end", CursorFile(2, 1, 41, 22, 62)},
-      {"offset past the end", CursorFile(2, 1, 1, 63, 62)},
-      {"offset and size overflow", CursorFile(2, 1, 0xFFFFFFF0u, 30, 62)},
-      {"no images", CursorFile(2, 0, 40, 22, 62)},
-      {"not an icon or cursor", CursorFile(3, 1, 40, 22, 62)},
-      {"empty image", CursorFile(2, 1, 0, 22, 62)},
-      {"directory cut short", cut},
-  };
-  for (const Bad& b : bad) {
-    SCOPED_TRACE(b.name);
-    EXPECT_FALSE(ReadFirstIconFileImage(b.bytes, image).ok());
-  }
 }
 
 }  // namespace

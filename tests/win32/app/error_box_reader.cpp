@@ -5,24 +5,6 @@
 namespace quorvane::test {
 namespace {
 
-struct BoxSearch {
-  DWORD process_id;
-  HWND found;
-};
-
-BOOL CALLBACK MatchBox(HWND window, LPARAM context) {
-  auto* search = reinterpret_cast<BoxSearch*>(context);
-  DWORD owner = 0;
-  ::GetWindowThreadProcessId(window, &owner);
-  wchar_t title[16] = {};
-  ::GetWindowTextW(window, title, 16);
-  if (owner == search->process_id && std::wstring(title) == L"错误") {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 struct TextSearch {
   std::wstring text;
 };
@@ -43,12 +25,7 @@ BOOL CALLBACK MatchStaticText(HWND child, LPARAM context) {
 }  // namespace
 
 HWND WaitForErrorBox(DWORD process_id, DWORD timeout_ms) {
-  BoxSearch search{process_id, nullptr};
-  WaitUntil(timeout_ms, [&] {
-    ::EnumWindows(&MatchBox, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
-  });
-  return search.found;
+  return WaitForProcessWindow(process_id, L"错误", timeout_ms);
 }
 
 std::wstring ReadErrorBoxText(HWND box) {

@@ -14,35 +14,6 @@
 namespace quorvane::test {
 namespace {
 
-struct WindowSearch {
-  DWORD process_id;
-  const wchar_t* title;
-  HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND hwnd, LPARAM param) {
-  auto* s = reinterpret_cast<WindowSearch*>(param);
-  DWORD pid = 0;
-  ::GetWindowThreadProcessId(hwnd, &pid);
-  wchar_t text[64] = {};
-  ::GetWindowTextW(hwnd, text, 64);
-  if (pid == s->process_id && ::IsWindowVisible(hwnd) && std::wstring(text) == s->title) {
-    s->found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The visible top-level window of `process_id` titled `title`, waiting up to timeout_ms.
-HWND WaitForWindow(DWORD process_id, const wchar_t* title, DWORD timeout_ms) {
-  WindowSearch search{process_id, title, nullptr};
-  WaitUntil(timeout_ms, [&] {
-    ::EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
-  });
-  return search.found;
-}
-
 std::string ReadMarker(const std::wstring& path) {
   std::string text;
   if (std::FILE* f = ::_wfopen(path.c_str(), L"r")) {
@@ -66,7 +37,7 @@ TEST(FrameProcess, EscOnTheLastWindowEndsWithCodeZeroAfterTheCleanupRoutine) {
   ::DeleteFileW(marker.c_str());
   ChildProcess probe = ChildProcess::StartSibling(L"frame_window_probe.exe", L"run \"" + marker + L"\"");
   ASSERT_TRUE(probe.valid());
-  HWND window = WaitForWindow(probe.id(), L"Frame A", 15000);
+  HWND window = WaitForProcessWindow(probe.id(), L"Frame A", 15000);
   ASSERT_NE(window, nullptr);
   ::SetForegroundWindow(window);
   WaitUntil(5000, [&] { return ::GetForegroundWindow() == window; });

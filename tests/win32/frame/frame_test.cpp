@@ -20,7 +20,11 @@
 #include "tests/win32/support/child_process.h"
 #include "ui/template/component.h"
 #include "ui/template/font_fields.h"
+#include "ui/forms/embedded_template.h"
 #include "ui/template/form_window.h"
+#include "ui/template/pointer_maker.h"
+#include "ui/template/unit_record.h"
+#include "ui/template/window_template.h"
 
 namespace quorvane::test {
 namespace {
@@ -318,6 +322,47 @@ TEST_F(Frame, TabWalksTheFocusByKeyThenDescendingStoredOrder) {
       return ::GetFocus() == want;
     })) << std::hex << expected;
   }
+}
+
+TEST(Pointers, CursorBlocksMakeFilePointersStandardPointersOrNone) {
+  // Every pointer of the tool's own template is a cursor file.
+  WindowTemplate tmpl;
+  ASSERT_TRUE(ReadWindowTemplate(EmbeddedTemplate(), tmpl).ok());
+  size_t file_pointers = 0;
+  for (const WindowForm& form : tmpl.forms) {
+    for (const UnitEntry& entry : form.units) {
+      UnitRecord record;
+      ASSERT_TRUE(ReadUnitRecord(entry.record, record).ok());
+      if (CursorKind(record.cursor) != kCursorKindFile) continue;
+      const MadePointer pointer = PointerFromCursorBlock(record.cursor);
+      EXPECT_NE(pointer.cursor, nullptr) << std::hex << entry.id;
+      EXPECT_TRUE(pointer.owned);
+      if (pointer.cursor != nullptr) ::DestroyCursor(pointer.cursor);
+      ++file_pointers;
+    }
+  }
+  EXPECT_GT(file_pointers, 0u);
+
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> block;
+    HCURSOR expected;
+  } cases[] = {
+      {"empty", {}, nullptr},
+      {"kind 0", {0, 0, 0, 0}, nullptr},
+      {"kind 3", {3, 0, 0, 0}, ::LoadCursorA(nullptr, IDC_IBEAM)},
+      {"kind 13", {13, 0, 0, 0}, ::LoadCursorA(nullptr, IDC_UPARROW)},
+      {"short block, kind in its first byte", {2, 0}, ::LoadCursorA(nullptr, IDC_CROSS)},
+      {"unknown kind", {99, 0, 0, 0}, nullptr},
+      {"kind -1 with no file", {0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MadePointer pointer = PointerFromCursorBlock(c.block);
+    EXPECT_EQ(pointer.cursor, c.expected);
+    EXPECT_FALSE(pointer.owned);
+  }
+  EXPECT_NE(PointerFromCursorBlock({14, 0, 0, 0}).cursor, nullptr) << "the hand pointer";
 }
 
 TEST(FormWindowStyles, FollowBorderControlBoxAndButtons) {

@@ -14,12 +14,6 @@
 namespace quorvane::test {
 namespace {
 
-std::string Hex(uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "%08X", value);
-  return text;
-}
-
 bool DecodeProbeBlock(ByteView bytes, ProbeBlock& out) {
   ByteReader in(bytes);
   return in.ReadInt32(out.number).ok() && in.ReadCountedText(out.text).ok() && in.ReadByteBlock(out.font).ok() &&
@@ -38,7 +32,7 @@ class ProbeBox : public Component {
     if (hwnd == nullptr) return nullptr;
     auto* box = new ProbeBox(type, params, std::move(block));
     box->Attach(hwnd);
-    ProbeLog().push_back("create " + Hex(params.unit_id));
+    ProbeLog().push_back("create " + HexId(params.unit_id));
     return box;
   }
 
@@ -73,7 +67,7 @@ class ProbeBox : public Component {
     if (message == kComponentCreated || message == kFormComponentsCreated || message == kComponentLoadFinished) {
       char name[8];
       std::snprintf(name, sizeof(name), "%04X", message);
-      ProbeLog().push_back(std::string(name) + " " + Hex(unit_id()));
+      ProbeLog().push_back(std::string(name) + " " + HexId(unit_id()));
       // Raised while the form is still being built: must reach no handler.
       if (message == kComponentCreated) RaiseEvent(form_id(), unit_id(), 0);
       return 0;
@@ -117,6 +111,12 @@ struct Library {
 };
 
 }  // namespace
+
+std::string HexId(uint32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof(text), "%08X", value);
+  return text;
+}
 
 std::vector<uint8_t> EncodeProbeBlock(const ProbeBlock& block) {
   ByteWriter out;

@@ -33,6 +33,9 @@ struct ProbeBlock {
 
 std::vector<uint8_t> EncodeProbeBlock(const ProbeBlock& block);
 
+// An identifier as eight upper-case hex digits, as the logs show it.
+std::string HexId(uint32_t value);
+
 // What the probes saw, in order: "<message> <unit id in hex>" for the frame's messages
 // 0x806F, 0x8004 and 0x8076, and "create <unit id>" for every creation.
 std::vector<std::string>& ProbeLog();

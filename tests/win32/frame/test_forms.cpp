@@ -13,16 +13,10 @@
 namespace quorvane::test {
 namespace {
 
-std::string Hex(uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "%08X", value);
-  return text;
-}
-
 void Log(int32_t what, const int32_t* arguments, int32_t count) {
   const ApplicationState& state = Application();
-  std::string line = std::to_string(what) + " " + Hex(state.current_event_window) + " " +
-                     Hex(state.current_event_component);
+  std::string line = std::to_string(what) + " " + HexId(state.current_event_window) + " " +
+                     HexId(state.current_event_component);
   for (int32_t i = 0; i < count; ++i) line += " " + std::to_string(arguments[i]);
   HandlerLog().push_back(line);
 }

@@ -1,5 +1,6 @@
 #include "tests/win32/support/child_process.h"
 
+#include <string>
 #include <vector>
 
 namespace quorvane::test {
@@ -58,6 +59,38 @@ void ChildProcess::Terminate() {
   if (!valid()) return;
   ::TerminateProcess(process_.get(), 1);
   ::WaitForSingleObject(process_.get(), 5000);
+}
+
+namespace {
+
+struct WindowSearch {
+  DWORD process_id;
+  const wchar_t* title;
+  HWND found;
+};
+
+BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM context) {
+  auto* search = reinterpret_cast<WindowSearch*>(context);
+  DWORD owner = 0;
+  ::GetWindowThreadProcessId(window, &owner);
+  wchar_t title[64] = {};
+  ::GetWindowTextW(window, title, 64);
+  if (owner == search->process_id && ::IsWindowVisible(window) && std::wstring(title) == search->title) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND WaitForProcessWindow(DWORD process_id, const wchar_t* title, DWORD timeout_ms) {
+  WindowSearch search{process_id, title, nullptr};
+  WaitUntil(timeout_ms, [&] {
+    ::EnumWindows(&MatchProcessWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+  });
+  return search.found;
 }
 
 }  // namespace quorvane::test

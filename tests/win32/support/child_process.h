@@ -44,6 +44,11 @@ class ChildProcess {
   DWORD id_ = 0;
 };
 
+// The visible top-level window of process `process_id` whose title is `title`, waiting up
+// to timeout_ms for it to appear (messages of this thread are pumped meanwhile); nullptr
+// when none appeared.
+HWND WaitForProcessWindow(DWORD process_id, const wchar_t* title, DWORD timeout_ms);
+
 // Calls `probe` every 20 ms until it returns true or timeout_ms has passed,
 // pumping this thread's messages in between. Returns the last result of probe.
 template <typename Probe>

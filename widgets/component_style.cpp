@@ -1,0 +1,59 @@
+#include "widgets/component_style.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/template/font_block.h"
+#include "ui/template/property_block.h"
+
+namespace quorvane {
+
+COLORREF ResolveColour(uint32_t colour, int system_index) {
+  return colour == kSystemDefaultColor ? ::GetSysColor(system_index) : static_cast<COLORREF>(colour & 0x00FFFFFFu);
+}
+
+UniqueGdiObject MakeComponentFont(ByteView block) {
+  FontBlock font;
+  if (!DecodeFontBlock(block, font)) return UniqueGdiObject();
+  LOGFONTA log{};
+  log.lfHeight = font.Height;
+  log.lfWidth = font.Width;
+  log.lfEscapement = font.Escapement;
+  log.lfOrientation = font.Orientation;
+  log.lfWeight = font.Weight;
+  log.lfItalic = font.Italic;
+  log.lfUnderline = font.Underline;
+  log.lfStrikeOut = font.StrikeOut;
+  log.lfCharSet = DEFAULT_CHARSET;
+  log.lfOutPrecision = 0;
+  log.lfClipPrecision = 0;
+  log.lfQuality = PROOF_QUALITY;
+  log.lfPitchAndFamily = 0;
+  static_assert(sizeof(log.lfFaceName) == sizeof(font.FaceName), "LOGFONTA face name");
+  std::memcpy(log.lfFaceName, font.FaceName.data(), sizeof(log.lfFaceName));
+  log.lfFaceName[sizeof(log.lfFaceName) - 1] = '\0';
+  return UniqueGdiObject(::CreateFontIndirectA(&log));
+}
+
+HFONT DefaultComponentFont() { return static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)); }
+
+UniqueGdiObject MakeSolidBrush(uint32_t colour, int system_index) {
+  return UniqueGdiObject(::CreateSolidBrush(ResolveColour(colour, system_index)));
+}
+
+void ApplyBorderStyle(HWND hwnd, int32_t border) {
+  static const DWORD kExtended[] = {0, WS_EX_CLIENTEDGE, WS_EX_DLGMODALFRAME, WS_EX_STATICEDGE,
+                                    WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME, 0};
+  const int32_t choice = std::clamp(border, 0, 5);
+  const DWORD edge_bits = WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME | WS_EX_STATICEDGE;
+  DWORD ex = static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_EXSTYLE)) & ~edge_bits;
+  DWORD style = static_cast<DWORD>(::GetWindowLongA(hwnd, GWL_STYLE)) & ~static_cast<DWORD>(WS_BORDER);
+  ex |= kExtended[choice];
+  if (choice == 5) style |= WS_BORDER;
+  ::SetWindowLongA(hwnd, GWL_EXSTYLE, static_cast<LONG>(ex));
+  ::SetWindowLongA(hwnd, GWL_STYLE, static_cast<LONG>(style));
+  ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,38 @@
+// What the component types share: colours with the system-colour sentinel, the font rule,
+// solid brushes and the border style.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "app/unique_handle.h"
+#include "ui/template/byte_view.h"
+
+namespace quorvane {
+
+// `colour`, or the system colour `system_index` (COLOR_...) for the sentinel 0xFF000000.
+COLORREF ResolveColour(uint32_t colour, int system_index);
+
+// The font of a 60-byte font block: every field as stored except the character set
+// (DEFAULT_CHARSET), output and clip precision (0), quality (PROOF_QUALITY) and pitch and
+// family (0). Empty for any other length: the caller then uses DefaultComponentFont().
+UniqueGdiObject MakeComponentFont(ByteView block);
+
+// The stock DEFAULT_GUI_FONT (shared, never deleted).
+HFONT DefaultComponentFont();
+
+// `font` when it holds one, otherwise the stock font.
+inline HFONT FontOrDefault(const UniqueGdiObject& font) {
+  return font ? static_cast<HFONT>(font.get()) : DefaultComponentFont();
+}
+
+// A solid brush of `colour` (sentinel resolved to `system_index`).
+UniqueGdiObject MakeSolidBrush(uint32_t colour, int system_index);
+
+// Applies the shared border style: 0 none, 1 client edge, 2 modal frame, 3 static edge,
+// 4 client edge and modal frame, 5 WS_BORDER; other values are clamped into 0..5. The
+// frame is recomputed at once.
+void ApplyBorderStyle(HWND hwnd, int32_t border);
+
+}  // namespace quorvane

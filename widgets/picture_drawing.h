@@ -1,0 +1,54 @@
+// A decoded picture made ready for drawing: a 32-bit DIB section per frame for pixel
+// pictures, an icon handle for icons and cursors. Shared by the form background, the
+// picture box and the image button.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/unique_handle.h"
+#include "ui/template/byte_view.h"
+#include "widgets/picture/decoded_picture.h"
+
+namespace quorvane {
+
+class DrawablePicture {
+ public:
+  // Decodes `bytes` and prepares them; nullptr when they are no picture or the system
+  // cannot hold them.
+  static std::unique_ptr<DrawablePicture> FromBytes(ByteView bytes);
+  static std::unique_ptr<DrawablePicture> FromDecoded(const DecodedPicture& picture);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool is_icon() const { return icon_.valid(); }
+  size_t frame_count() const { return frames_.size(); }
+  // The delay of a frame of an animated picture, in milliseconds.
+  int32_t frame_delay(size_t frame) const { return frame < delays_.size() ? delays_[frame] : 0; }
+
+  // Draws frame `frame` into the rectangle (x, y, w, h): icons with DrawIconEx, pixels
+  // stretched with HALFTONE on displays of more than 16 bits per pixel, else COLORONCOLOR.
+  void Draw(HDC dc, int x, int y, int w, int h, size_t frame = 0) const;
+  // At natural size.
+  void Draw(HDC dc, int x, int y) const { Draw(dc, x, y, width_, height_); }
+
+  // A device-dependent bitmap of the picture compatible with `reference` (icons drawn on
+  // white). Empty when the system refuses.
+  UniqueGdiObject MakeDeviceBitmap(HDC reference) const;
+
+  // The colour of the top-left pixel (white for icons, drawn on white).
+  COLORREF TopLeftColour() const;
+
+ private:
+  DrawablePicture() = default;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<UniqueGdiObject> frames_;  // DIB sections, top-down, 32 bits
+  std::vector<int32_t> delays_;
+  UniqueIcon icon_;
+};
+
+}  // namespace quorvane

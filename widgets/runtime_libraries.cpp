@@ -5,7 +5,9 @@
 #include "ui/template/component_type_id.h"
 #include "ui/template/form_window.h"
 #include "ui/template/frame_link.h"
+#include "widgets/hyper_linker.h"
 #include "widgets/property_tables.h"
+#include "widgets/trans_label.h"
 
 namespace quorvane {
 namespace {
@@ -24,9 +26,9 @@ constexpr TypeRow kTypes[] = {
     {kEditBoxType, "编辑框", "EditBox", kTypeRaisesEvents, nullptr},
     {kPicBoxType, "图片框", "PicBox", kTypeRaisesEvents, nullptr},
     {kListBoxType, "列表框", "ListBox", kTypeRaisesEvents, nullptr},
-    {kHyperLinkerType, "超级链接框", "HyperLinker", kTypeRaisesEvents, nullptr},
+    {kHyperLinkerType, "超级链接框", "HyperLinker", kTypeRaisesEvents, &HyperLinker::Create},
     {kTimerType, "时钟", "Timer", kTypeFlagsTimer, nullptr},
-    {kTransLabelType, "透明标签", "TransLabel", kTypeRaisesEvents, nullptr},
+    {kTransLabelType, "透明标签", "TransLabel", kTypeRaisesEvents, &TransLabel::Create},
     {kSuperBtnType, "超级按钮", "SuperBtn", kTypeRaisesEvents | kTypeButton, nullptr},
 };
 

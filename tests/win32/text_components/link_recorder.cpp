@@ -1,0 +1,18 @@
+// Stands in for the browser in the test prefix: writes its command line to
+// %TEMP%\quorvane_link_recorder.txt and exits.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+int main() {
+  wchar_t temp[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, temp);
+  const std::wstring path = std::wstring(temp) + L"quorvane_link_recorder.txt";
+  if (std::FILE* f = ::_wfopen(path.c_str(), L"wb")) {
+    const wchar_t* line = ::GetCommandLineW();
+    std::fwrite(line, sizeof(wchar_t), ::wcslen(line), f);
+    std::fclose(f);
+  }
+  return 0;
+}

@@ -1,0 +1,271 @@
+// The transparent label and the hyperlink on a real form under Wine: the label repaints
+// what lies under it when its caption changes; the link changes colour under the real
+// pointer and after a click that opened its target through the registered browser.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/application_state.h"
+#include "app/frame_initialisation.h"
+#include "app/frame_services.h"
+#include "app/property_access.h"
+#include "app/text_value.h"
+#include "tests/win32/support/child_process.h"
+#include "ui/template/component.h"
+#include "ui/template/form_window.h"
+#include "ui/template/frame_link.h"
+#include "ui/template/hyper_linker_properties.h"
+#include "ui/template/trans_label_properties.h"
+#include "ui/template/unit_record.h"
+#include "ui/template/window_properties.h"
+#include "ui/template/window_template.h"
+#include "widgets/hyper_linker.h"
+#include "widgets/property_tables.h"
+#include "widgets/trans_label.h"
+
+namespace quorvane::test {
+namespace {
+
+constexpr UnitId kForm = 0x52000031;
+constexpr UnitId kFormUnit = 0x06000031;
+constexpr UnitId kLabel = 0x16000032;
+constexpr UnitId kLink = 0x16000033;
+constexpr ComponentTypeId kTestWindow = 0x00010001;
+constexpr ComponentTypeId kTestLabel = 0x00010002;
+constexpr ComponentTypeId kTestLink = 0x00010003;
+constexpr COLORREF kBackground = RGB(40, 160, 90);
+constexpr int kTextRow = 5;  // a row through the label's first line of letters
+constexpr COLORREF kLinkBack = RGB(250, 250, 250);
+constexpr COLORREF kNormal = RGB(0, 0, 255);
+constexpr COLORREF kHover = RGB(255, 0, 0);
+constexpr COLORREF kVisited = RGB(128, 0, 128);
+
+UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32_t width, int32_t height,
+               std::vector<uint8_t> block) {
+  UnitRecord record;
+  record.type = type;
+  record.left = left;
+  record.top = top;
+  record.width = width;
+  record.height = height;
+  record.flags = kUnitVisible;
+  record.property_block = std::move(block);
+  return {id, WriteUnitRecord(record)};
+}
+
+std::vector<uint8_t> Template(const std::string& link_target) {
+  WindowProperties window;
+  window.Caption = "Text components";
+  window.StartPosition = 0;
+  window.BackColor = kBackground;
+  TransLabelProperties label;
+  label.Caption = "WWWWWWWW";
+  label.TextColor = RGB(0, 0, 0);
+  label.VAlign = 0;
+  HyperLinkerProperties link;
+  link.Caption = "link";
+  link.LinkKind = 1;
+  link.WebAddress = link_target;
+  link.NormalColor = kNormal;
+  link.HoverColor = kHover;
+  link.VisitedColor = kVisited;
+  link.BackColor = kLinkBack;
+  WindowForm form;
+  form.id = kForm;
+  form.units = {Unit(kFormUnit, kTestWindow, 50, 50, 400, 300, WriteWindowProperties(window)),
+                Unit(kLabel, kTestLabel, 20, 20, 200, 40, WriteTransLabelProperties(label)),
+                Unit(kLink, kTestLink, 20, 150, 200, 40, WriteHyperLinkerProperties(link))};
+  WindowTemplate tmpl;
+  tmpl.forms = {form};
+  return WriteWindowTemplate(tmpl);
+}
+
+const LibraryDescriptor* const* TestLibraries() {
+  static std::array<ComponentTypeDescriptor, 3> types;
+  static LibraryDescriptor library;
+  static const LibraryDescriptor* pointer = &library;
+  const auto row = [](ComponentTypeId real, ComponentFactory factory) {
+    const TypePropertyTable table = PropertyTableOf(real);
+    return ComponentTypeDescriptor{"", "", kTypeRaisesEvents, static_cast<uint32_t>(table.count), table.rows, factory};
+  };
+  types = {row(kWindowType, &FormWindow::Create), row(kTransLabelType, &TransLabel::Create),
+           row(kHyperLinkerType, &HyperLinker::Create)};
+  library = {"text", 3, types.data(), 0, nullptr, &RuntimeLibraryNotify};
+  return &pointer;
+}
+
+// The link opens through the browser registered for web pages; the test registers a
+// recorder in place of the browser for http addresses, and puts the old command back.
+std::wstring RecorderLog() { return TempFilePath(L"quorvane_link_recorder.txt"); }
+
+class RecorderBrowser {
+ public:
+  RecorderBrowser() {
+    wchar_t old[1024] = {};
+    LONG size = sizeof(old);
+    had_old_ = ::RegQueryValueW(HKEY_CLASSES_ROOT, kKey, old, &size) == ERROR_SUCCESS;
+    old_ = old;
+    const std::wstring command = L"\"" + ExecutableDirectory() + L"link_recorder.exe\" \"%1\"";
+    ::RegSetValueW(HKEY_CLASSES_ROOT, kKey, REG_SZ, command.c_str(), static_cast<DWORD>(command.size() * 2));
+  }
+  ~RecorderBrowser() {
+    if (had_old_) ::RegSetValueW(HKEY_CLASSES_ROOT, kKey, REG_SZ, old_.c_str(), static_cast<DWORD>(old_.size() * 2));
+  }
+
+  // What the recorder was started with, or "" while it has not run.
+  static std::wstring Recorded() {
+    std::wstring text;
+    if (std::FILE* f = ::_wfopen(RecorderLog().c_str(), L"rb")) {
+      wchar_t buffer[512] = {};
+      text.assign(buffer, std::fread(buffer, sizeof(wchar_t), 511, f));
+      std::fclose(f);
+    }
+    return text;
+  }
+
+ private:
+  static constexpr const wchar_t* kKey = L"http\\shell\\open\\command";
+  bool had_old_ = false;
+  std::wstring old_;
+};
+
+class TextComponents : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static std::vector<uint8_t> bytes = Template("http://quorvane.test/page?a=1");
+    FrameStartup startup;
+    startup.header.template_data = bytes.data();
+    startup.header.template_length = static_cast<uint32_t>(bytes.size());
+    startup.header.library_count = 1;
+    startup.header.libraries = TestLibraries();
+    InitialiseFrame(startup);
+  }
+  void SetUp() override { ASSERT_TRUE(LoadWindow(kForm, false)); }
+  void TearDown() override {
+    if (HWND form = Live(0)) ::DestroyWindow(form);
+    ProcessPendingMessages();
+  }
+  static HWND Live(UnitId component) {
+    auto* object = reinterpret_cast<Component*>(SystemNotify(2006, kForm, component));
+    return object != nullptr ? object->hwnd() : nullptr;
+  }
+  // The colour the screen shows at a client point of `hwnd`.
+  static COLORREF ScreenColour(HWND hwnd, int x, int y) {
+    POINT at{x, y};
+    ::ClientToScreen(hwnd, &at);
+    HDC screen = ::GetDC(nullptr);
+    const COLORREF colour = ::GetPixel(screen, at.x, at.y);
+    ::ReleaseDC(nullptr, screen);
+    return colour;
+  }
+  static void Pump() {
+    for (int i = 0; i < 10; ++i) {
+      ProcessPendingMessages();
+      ::Sleep(20);
+    }
+  }
+};
+
+TEST_F(TextComponents, ALabelShowsTheBackgroundBetweenItsLettersAlsoAfterItsCaptionChanges) {
+  HWND label = Live(kLabel);
+  ASSERT_NE(label, nullptr);
+  Pump();
+  // Somewhere in the first letters lies text, and between them the form's colour.
+  int dark = 0, background = 0;
+  for (int x = 0; x < 60; ++x) {
+    const COLORREF c = ScreenColour(label, x, kTextRow);
+    dark += GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100;
+    background += c == kBackground;
+  }
+  EXPECT_GT(dark, 0) << "no text drawn";
+  EXPECT_GT(background, 0) << "the label hid what lies under it";
+
+  TextValue caption("");
+  WriteComponentProperty(kForm, kLabel, kFirstOwnProperty + 0, -1,
+                         static_cast<uint32_t>(reinterpret_cast<uintptr_t>(caption.get())), 0);
+  Pump();
+  for (int x = 0; x < 60; ++x) {
+    ASSERT_EQ(ScreenColour(label, x, kTextRow), kBackground) << "stale text left at x=" << x;
+  }
+}
+
+TEST_F(TextComponents, TheLinkTakesItsHoverColourUnderThePointerAndItsVisitedColourAfterOpening) {
+  HWND link = Live(kLink);
+  ASSERT_NE(link, nullptr);
+  HWND form = Live(0);
+  ::SetForegroundWindow(form);
+  Pump();
+  const auto text_colours = [&] {
+    std::vector<COLORREF> seen;
+    RECT client;
+    ::GetClientRect(link, &client);
+    for (int x = client.right / 2 - 15; x < client.right / 2 + 15; ++x) {
+      for (int y = client.bottom / 2 - 6; y < client.bottom / 2 + 6; ++y) {
+        const COLORREF c = ScreenColour(link, x, y);
+        if (c != kLinkBack) seen.push_back(c);
+      }
+    }
+    return seen;
+  };
+  const auto shows = [&](COLORREF colour) {
+    for (COLORREF c : text_colours()) {
+      if (c == colour) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(shows(kNormal));
+  EXPECT_EQ(ScreenColour(link, 2, 2), kLinkBack);
+
+  // The registered browser for web pages is a recorder of its command line.
+  RecorderBrowser recorder;
+  const std::wstring log = RecorderLog();
+  ::DeleteFileW(log.c_str());
+  POINT centre{100, 20};
+  ::ClientToScreen(link, &centre);
+  ::SetCursorPos(centre.x, centre.y);
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dwFlags = MOUSEEVENTF_MOVE;
+  move.mi.dx = 1;
+  ::SendInput(1, &move, sizeof(INPUT));
+  EXPECT_TRUE(WaitUntil(5000, [&] {
+    ProcessPendingMessages();
+    return static_cast<HyperLinker*>(Component::FromHandle(link))->hover();
+  }));
+  Pump();
+  EXPECT_TRUE(shows(kHover));
+
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(2, click, sizeof(INPUT));
+  auto* object = static_cast<HyperLinker*>(Component::FromHandle(link));
+  EXPECT_TRUE(WaitUntil(10000, [&] {
+    ProcessPendingMessages();
+    return object->visited();
+  })) << "the target was not opened";
+  EXPECT_TRUE(shows(kHover)) << "hover wins over visited while the pointer stays";
+  EXPECT_TRUE(WaitUntil(10000, [&] { return RecorderBrowser::Recorded().find(L"http://quorvane.test/page?a=1") != std::wstring::npos; }))
+      << "the browser got: " << std::string(RecorderBrowser::Recorded().begin(), RecorderBrowser::Recorded().end());
+
+  // Away from the link: the visited colour.
+  POINT away{10, 280};
+  ::ClientToScreen(form, &away);
+  ::SetCursorPos(away.x, away.y);
+  ::SendInput(1, &move, sizeof(INPUT));
+  EXPECT_TRUE(WaitUntil(5000, [&] {
+    ProcessPendingMessages();
+    return !object->hover();
+  }));
+  Pump();
+  EXPECT_TRUE(shows(kVisited));
+}
+
+}  // namespace
+}  // namespace quorvane::test

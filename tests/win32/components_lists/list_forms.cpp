@@ -73,8 +73,12 @@ std::vector<uint8_t> ListBlock(int32_t spacing, std::vector<std::string> items, 
   return WriteListBoxProperties(props);
 }
 
-std::vector<uint8_t> EditBlock(int32_t multiline, int32_t input_mode) {
+std::vector<uint8_t> EditBlock(int32_t multiline, int32_t input_mode, int32_t spin = 0) {
   EditBoxProperties props;
+  props.SpinButton = spin;
+  props.SpinMin = 5;
+  props.SpinMax = 50;
+  if (spin != 0) props.Content = "7";
   props.Border = 5;
   props.TextColor = kSearchText;
   props.BackColor = kSearchBack;
@@ -110,6 +114,7 @@ FrameStartup ListsStartup() {
       Unit(kSearch, kEditBoxType, 350, 10, 140, 27, {}, EditBlock(0, 0)),
       Unit(kNotes, kEditBoxType, 350, 50, 140, 80, {}, EditBlock(1, 0)),
       Unit(kReadOnlyNotes, kEditBoxType, 350, 140, 140, 80, {}, EditBlock(1, 1)),
+      Unit(kSpinBox, kEditBoxType, 350, 230, 140, 27, {}, EditBlock(0, 0, 1)),
   };
   WindowTemplate tmpl;
   tmpl.forms = {form};

@@ -1,6 +1,6 @@
 // The window template of the list and edit box tests: one form with two list boxes
-// (row spacing 3 and 0, same font), a single-line edit box, a multi-line edit box and a
-// read-only multi-line edit box, built by the real component types.
+// (row spacing 3 and 0, same font), a single-line edit box, a multi-line edit box, a
+// read-only multi-line edit box and a spin box, built by the real component types.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@ inline constexpr UnitId kFlatList = 0x16000033;     // RowSpacing 0, the same fo
 inline constexpr UnitId kSearch = 0x16000034;       // single-line edit box
 inline constexpr UnitId kNotes = 0x16000035;        // multi-line, writable
 inline constexpr UnitId kReadOnlyNotes = 0x16000036;  // multi-line, read-only
+inline constexpr UnitId kSpinBox = 0x16000037;      // single-line with an up-down, 5..50, content "7"
 
 // The colours of the test form's components.
 inline constexpr uint32_t kListText = 0x00FF0000;

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -251,6 +253,28 @@ TEST_F(Lists, EditContentIsTheLiveTextAfterTyping) {
   for (WORD key : {WORD{'Q'}, WORD{'V'}, WORD{'7'}}) PressKey(key);
   const auto content = [] { return TakeText(ReadComponentProperty(kListForm, kSearch, kFirstOwnProperty, -1)); };
   EXPECT_TRUE(PumpUntil(5000, [&] { return content() == "qv7"; })) << content();
+}
+
+TEST_F(Lists, ASpinBoxGetsAnUpDownBuddyWithItsRangeThatStepsTheContent) {
+  auto* spin_box = static_cast<EditBox*>(Component::FromHandle(Live(kSpinBox)));
+  ASSERT_NE(spin_box, nullptr);
+  HWND spin = spin_box->spin();
+  ASSERT_NE(spin, nullptr) << "no up-down control";
+  EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageA(spin, UDM_GETBUDDY, 0, 0)), spin_box->hwnd());
+  int low = 0, high = 0;
+  ::SendMessageA(spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+  EXPECT_EQ(low, 5);
+  EXPECT_EQ(high, 50);
+  EXPECT_TRUE(::IsWindowVisible(spin));
+  // The up arrow, pressed for real, steps the buddy's number.
+  BringForward();
+  RECT arrows;
+  ::GetWindowRect(spin, &arrows);
+  ClickAt({(arrows.left + arrows.right) / 2, arrows.top + 3});
+  const auto content = [] { return TakeText(ReadComponentProperty(kListForm, kSpinBox, kFirstOwnProperty, -1)); };
+  EXPECT_TRUE(PumpUntil(5000, [&] { return content() == "8"; })) << content();
+  ::DestroyWindow(form_);
+  EXPECT_FALSE(::IsWindow(spin));
 }
 
 TEST_F(Lists, ListAndEditBackgroundsAreTheirBackColours) {

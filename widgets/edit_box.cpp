@@ -89,6 +89,11 @@ void EditBox::AttachSpin(HWND parent) {
                                 0, 0, parent, nullptr, ::GetModuleHandleA(nullptr), nullptr));
   if (!spin_) return;
   ::SendMessageA(spin_.get(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(hwnd()), 0);
+  ApplySpinRange();
+}
+
+void EditBox::ApplySpinRange() {
+  if (!spin_) return;
   ::SendMessageA(spin_.get(), UDM_SETRANGE32, static_cast<WPARAM>(props_.SpinMin), static_cast<LPARAM>(props_.SpinMax));
 }
 
@@ -142,7 +147,9 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
     case kEditBoxInputMode:
       props_.InputMode = word;
       ::SendMessageA(hwnd(), EM_SETREADONLY, IsReadOnly(props_) ? TRUE : FALSE, 0);
-      ::SendMessageA(hwnd(), EM_SETPASSWORDCHAR, IsPassword(props_) ? static_cast<BYTE>(PasswordCharacter(props_)) : 0, 0);
+      // Password character 0 shows the text in the clear.
+      ::SendMessageA(hwnd(), EM_SETPASSWORDCHAR, IsPassword(props_) ? static_cast<BYTE>(PasswordCharacter(props_)) : 0,
+                     0);
       ::InvalidateRect(hwnd(), nullptr, TRUE);
       return false;
     case kEditBoxPasswordChar: {
@@ -157,7 +164,8 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
     case kEditBoxCaseConversion: {
       // The case styles are among the few an edit control takes after creation.
       props_.CaseConversion = word;
-      const DWORD kept = static_cast<DWORD>(::GetWindowLongA(hwnd(), GWL_STYLE)) & ~static_cast<DWORD>(ES_LOWERCASE | ES_UPPERCASE);
+      const DWORD case_bits = ES_LOWERCASE | ES_UPPERCASE;
+      const DWORD kept = static_cast<DWORD>(::GetWindowLongA(hwnd(), GWL_STYLE)) & ~case_bits;
       const DWORD added = word == 1 ? ES_LOWERCASE : word == 2 ? ES_UPPERCASE : 0;
       ::SetWindowLongA(hwnd(), GWL_STYLE, static_cast<LONG>(kept | added));
       return false;
@@ -165,7 +173,7 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
     case kEditBoxSpinMin:
     case kEditBoxSpinMax:
       (index == kEditBoxSpinMin ? props_.SpinMin : props_.SpinMax) = word;
-      if (spin_) ::SendMessageA(spin_.get(), UDM_SETRANGE32, static_cast<WPARAM>(props_.SpinMin), static_cast<LPARAM>(props_.SpinMax));
+      ApplySpinRange();
       return false;
     case kEditBoxSelStart:
     case kEditBoxSelLength: {

@@ -66,6 +66,7 @@ class EditBox : public Component {
 
   void ApplyFont();
   void AttachSpin(HWND parent);
+  void ApplySpinRange();
   void ApplySelection();
   std::string LiveText() const;
 

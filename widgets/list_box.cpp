@@ -202,7 +202,8 @@ void ListBox::GetOwnProperty(int index, PropertyValue& value) {
     case kListBoxItemData: {
       std::vector<uint8_t> bytes;
       for (int32_t data : LiveItemData()) {
-        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(data) >> shift));
+        const uint32_t word = static_cast<uint32_t>(data);
+        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(word >> shift));
       }
       value.SetBytes(std::move(bytes));
       break;

@@ -15,8 +15,9 @@ namespace {
 // target that is not loaded).
 HWND TargetList(uint32_t count, const CommandValue* arguments) {
   if (count < 1 || arguments == nullptr) return nullptr;
-  auto* component = reinterpret_cast<Component*>(NotifyFrame(
-      kNotifyLiveObjectOrError, static_cast<intptr_t>(arguments[0].data_low), static_cast<intptr_t>(arguments[0].data_high)));
+  const intptr_t window = static_cast<intptr_t>(arguments[0].data_low);
+  const intptr_t component_id = static_cast<intptr_t>(arguments[0].data_high);
+  auto* component = reinterpret_cast<Component*>(NotifyFrame(kNotifyLiveObjectOrError, window, component_id));
   return component != nullptr ? component->hwnd() : nullptr;
 }
 

@@ -5,7 +5,9 @@
 #include "ui/template/component_type_id.h"
 #include "ui/template/form_window.h"
 #include "ui/template/frame_link.h"
+#include "widgets/edit_box.h"
 #include "widgets/hyper_linker.h"
+#include "widgets/list_box.h"
 #include "widgets/property_tables.h"
 #include "widgets/trans_label.h"
 
@@ -23,9 +25,9 @@ struct TypeRow {
 // The types that occur; the slots of the others stay all zero.
 constexpr TypeRow kTypes[] = {
     {kWindowType, "窗口", "window", kTypeRaisesEvents, &FormWindow::Create},
-    {kEditBoxType, "编辑框", "EditBox", kTypeRaisesEvents, nullptr},
+    {kEditBoxType, "编辑框", "EditBox", kTypeRaisesEvents, &EditBox::Create},
     {kPicBoxType, "图片框", "PicBox", kTypeRaisesEvents, nullptr},
-    {kListBoxType, "列表框", "ListBox", kTypeRaisesEvents, nullptr},
+    {kListBoxType, "列表框", "ListBox", kTypeRaisesEvents, &ListBox::Create},
     {kHyperLinkerType, "超级链接框", "HyperLinker", kTypeRaisesEvents, &HyperLinker::Create},
     {kTimerType, "时钟", "Timer", kTypeFlagsTimer, nullptr},
     {kTransLabelType, "透明标签", "TransLabel", kTypeRaisesEvents, &TransLabel::Create},

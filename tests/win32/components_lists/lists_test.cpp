@@ -1,0 +1,350 @@
+// The list box and edit box types in this process over a test form: row heights, the
+// selection clamps, the list commands and their adapters, events from real clicks,
+// typed content, painted colours and the form keys around edit boxes.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/byte_set_value.h"
+#include "app/frame_services.h"
+#include "app/gdi_scope.h"
+#include "app/memory_services.h"
+#include "app/property_access.h"
+#include "app/text_value.h"
+#include "app/value_types.h"
+#include "players/player_operations.h"
+#include "tests/win32/components_lists/list_forms.h"
+#include "ui/template/component.h"
+#include "widgets/component_style.h"
+#include "widgets/edit_box.h"
+#include "widgets/list_box.h"
+#include "widgets/list_commands.h"
+#include "widgets/list_core_commands.h"
+#include "widgets/live_player_boxes.h"
+
+namespace quorvane::test {
+namespace {
+
+constexpr int32_t kListSelectionIndex = kFirstOwnProperty + kListBoxCurrentSelection;
+
+HWND Live(UnitId component) {
+  auto* object = reinterpret_cast<Component*>(SystemNotify(2006, kListForm, component));
+  return object != nullptr ? object->hwnd() : nullptr;
+}
+
+// Runs the frame's message processing (pre-translation included) until `probe` holds.
+template <typename Probe>
+bool PumpUntil(DWORD timeout_ms, Probe probe) {
+  const DWORD start = ::GetTickCount();
+  for (;;) {
+    ProcessPendingMessages();
+    if (probe()) return true;
+    if (::GetTickCount() - start >= timeout_ms) return false;
+    ::Sleep(10);
+  }
+}
+
+void PressKey(WORD key) {
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = inputs[1].ki.wVk = key;
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+void ClickAt(POINT screen) {
+  ::SetCursorPos(screen.x, screen.y);
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+// The centre of item `position` of a list, in screen coordinates.
+POINT ItemCentre(HWND list, int position) {
+  RECT rect{};
+  ::SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(&rect));
+  POINT point{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ::ClientToScreen(list, &point);
+  return point;
+}
+
+std::string TakeText(uint64_t block) {
+  char* text = reinterpret_cast<char*>(static_cast<uintptr_t>(block));
+  std::string out(TextBytes(text));
+  FreeBlock(text);
+  return out;
+}
+
+int32_t ItemHeight(HWND list) { return static_cast<int32_t>(::SendMessageA(list, LB_GETITEMHEIGHT, 0, 0)); }
+
+size_t Count(const std::vector<std::string>& log, const std::string& line) {
+  return static_cast<size_t>(std::count(log.begin(), log.end(), line));
+}
+
+const std::string kPlayersSelectionChanged = "0 16000032";
+
+class Lists : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static bool started = false;
+    if (!started) InitialiseFrame(ListsStartup());
+    started = true;
+  }
+  void SetUp() override {
+    EventLog().clear();
+    ASSERT_TRUE(LoadWindow(kListForm, false));
+    form_ = Live(0);
+    ASSERT_NE(form_, nullptr);
+  }
+  void TearDown() override {
+    if (HWND hwnd = Live(0)) ::DestroyWindow(hwnd);
+    ProcessPendingMessages();
+  }
+  void BringForward() {
+    ::SetForegroundWindow(form_);
+    ASSERT_TRUE(PumpUntil(5000, [&] { return ::GetForegroundWindow() == form_; }));
+  }
+
+  HWND form_ = nullptr;
+};
+
+TEST_F(Lists, RowsAreTheSystemHeightForTheFontPlusRowSpacing) {
+  HWND players = Live(kPlayers), flat = Live(kFlatList);
+  // A plain system list box with the same font gives the system's height.
+  UniqueGdiObject font = MakeComponentFont(ByteView(ListFont()));
+  UniqueWindow plain(::CreateWindowExA(0, "LISTBOX", "", WS_CHILD | LBS_NOINTEGRALHEIGHT, 0, 0, 50, 50, form_, nullptr,
+                                       ::GetModuleHandleA(nullptr), nullptr));
+  ::SendMessageA(plain.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+  const int32_t system = ItemHeight(plain.get());
+  UniqueWindow gui_font_list(::CreateWindowExA(0, "LISTBOX", "", WS_CHILD, 0, 0, 50, 50, form_, nullptr,
+                                               ::GetModuleHandleA(nullptr), nullptr));
+  ASSERT_NE(system, ItemHeight(gui_font_list.get())) << "the test font must differ from the GUI font";
+
+  EXPECT_EQ(ItemHeight(flat), system);
+  EXPECT_EQ(ItemHeight(players), system + 3);
+
+  struct Case {
+    int32_t written;
+    int32_t stored;
+  } cases[] = {{7, 7}, {-5, 0}, {40000, 32767}, {3, 3}};
+  const int32_t spacing_index = kFirstOwnProperty + kListBoxRowSpacing;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    WriteComponentProperty(kListForm, kPlayers, spacing_index, -1, static_cast<uint32_t>(c.written), 0);
+    EXPECT_EQ(static_cast<int32_t>(ReadComponentProperty(kListForm, kPlayers, spacing_index, -1)), c.stored);
+    // A height above the system's limit may be refused; smaller ones must be exact.
+    if (c.stored < 200) {
+      EXPECT_EQ(ItemHeight(players), system + c.stored);
+    }
+  }
+}
+
+TEST_F(Lists, CurrentSelectionIsClampedAndReadFromTheLiveList) {
+  EXPECT_EQ(ReadComponentProperty(kListForm, kPlayers, kListSelectionIndex, -1), 1u) << "the stored selection";
+  struct Case {
+    int32_t written;
+    int32_t read;
+  } cases[] = {{2, 2}, {99, 3}, {-5, -1}, {0, 0}, {-1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    WriteComponentProperty(kListForm, kPlayers, kListSelectionIndex, -1, static_cast<uint32_t>(c.written), 0);
+    EXPECT_EQ(static_cast<int32_t>(ReadComponentProperty(kListForm, kPlayers, kListSelectionIndex, -1)), c.read);
+  }
+  ::SendMessageA(Live(kPlayers), LB_SETCURSEL, 3, 0);
+  EXPECT_EQ(ReadComponentProperty(kListForm, kPlayers, kListSelectionIndex, -1), 3u);
+  // An empty list clamps every request to none.
+  ClearListItems(Live(kFlatList));
+  WriteComponentProperty(kListForm, kFlatList, kListSelectionIndex, -1, 0, 0);
+  EXPECT_EQ(static_cast<int32_t>(ReadComponentProperty(kListForm, kFlatList, kListSelectionIndex, -1)), -1);
+  ProcessPendingMessages();
+  EXPECT_EQ(Count(EventLog(), kPlayersSelectionChanged), 0u) << "a set selection is no user change";
+}
+
+TEST_F(Lists, ListCommandsAddReadDeleteAndReportPositions) {
+  HWND list = Live(kFlatList);
+  ClearListItems(list);
+  EXPECT_EQ(ListItemCount(list), 0);
+  EXPECT_EQ(AddListItem(list, "one", 5), 0);
+  EXPECT_EQ(AddListItem(list, "球员 two"), 1);
+  EXPECT_EQ(::SendMessageA(list, LB_GETITEMDATA, 0, 0), 5);
+  EXPECT_EQ(::SendMessageA(list, LB_GETITEMDATA, 1, 0), 0);
+  struct TextCase {
+    int32_t position;
+    const char* text;
+  } texts[] = {{-1, ""}, {0, "one"}, {1, "球员 two"}, {2, ""}, {0x7FFFFFFF, ""}};
+  for (const TextCase& c : texts) EXPECT_EQ(ListItemText(list, c.position), c.text) << c.position;
+  EXPECT_FALSE(DeleteListItem(list, 2));
+  EXPECT_FALSE(DeleteListItem(list, -1));
+  EXPECT_TRUE(DeleteListItem(list, 0));
+  EXPECT_EQ(ListItemText(list, 0), "球员 two");
+  EXPECT_EQ(ListCurrentSelection(list), -1);
+
+  // The same commands through the core command interface.
+  const CommandValue target = ListArgument(kListForm, kFlatList);
+  TextValue text("three");
+  const CommandValue add[] = {target, {static_cast<uint32_t>(reinterpret_cast<uintptr_t>(text.get())), 0, kTypeText},
+                              {7, 0, kTypeInt32}};
+  const CommandValue added = CallCoreCommand(&AddListItemCommand, 3, add);
+  EXPECT_EQ(added.type, kTypeInt32);
+  EXPECT_EQ(added.data_low, 1u);
+  EXPECT_EQ(::SendMessageA(list, LB_GETITEMDATA, 1, 0), 7);
+  const CommandValue read_at[] = {target, {1, 0, kTypeInt32}};
+  CommandValue read = CallCoreCommand(&ListItemTextCommand, 2, read_at);
+  EXPECT_EQ(read.type, kTypeText);
+  EXPECT_EQ(TakeText(read.data_low), "three");
+  const CommandValue read_outside[] = {target, {9, 0, kTypeInt32}};
+  read = CallCoreCommand(&ListItemTextCommand, 2, read_outside);
+  EXPECT_EQ(read.data_low, 0u) << "outside the list: the empty (null) text";
+  ::SendMessageA(list, LB_SETCURSEL, 1, 0);
+  const CommandValue selection = CallCoreCommand(&ListSelectionCommand, 1, &target);
+  EXPECT_EQ(selection.type, kTypeInt32);
+  EXPECT_EQ(selection.data_low, 1u);
+  const CommandValue deleted = CallCoreCommand(&DeleteListItemCommand, 2, read_outside);
+  EXPECT_EQ(deleted.type, kTypeBoolean);
+  EXPECT_EQ(deleted.data_low, 0u);
+  CallCoreCommand(&ClearListCommand, 1, &target);
+  EXPECT_EQ(ListItemCount(list), 0);
+}
+
+TEST_F(Lists, LiveBoxesServeThePlayerOperations) {
+  LivePlayerListBox list(Live(kPlayers));
+  list.Clear();
+  EXPECT_EQ(list.CurrentSelection(), -1);
+  for (const char* item : {"1.   Kobe", "2.   Shaq", "3.   Kevin"}) list.Append(item);
+  players::KeepMatchingItems(list, 3, "k");
+  EXPECT_EQ(list.ItemText(0), "1.   Kobe");
+  EXPECT_EQ(list.ItemText(1), "3.   Kevin");
+  EXPECT_EQ(list.ItemText(2), "");
+  list.Remove(7);
+  EXPECT_EQ(ListItemCount(Live(kPlayers)), 2);
+
+  ::SetWindowTextA(Live(kSearch), "Ko ");
+  LiveSearchTextBox search(Live(kSearch));
+  EXPECT_EQ(search.Content(), "Ko ");
+}
+
+TEST_F(Lists, AClickOnAnItemRaisesSelectionChangedButCreationRaisedNone) {
+  EXPECT_EQ(Count(EventLog(), kPlayersSelectionChanged), 0u) << "creation selected item 1 without an event";
+  BringForward();
+  HWND players = Live(kPlayers);
+  ClickAt(ItemCentre(players, 2));
+  EXPECT_TRUE(PumpUntil(5000, [] { return Count(EventLog(), kPlayersSelectionChanged) == 1; }));
+  EXPECT_EQ(ReadComponentProperty(kListForm, kPlayers, kListSelectionIndex, -1), 2u);
+  EXPECT_EQ(Count(EventLog(), "-7 16000032"), 1u) << "the click gave the list the focus";
+
+  // A second click on the same item is a double click.
+  ClickAt(ItemCentre(players, 2));
+  EXPECT_TRUE(PumpUntil(5000, [] { return Count(EventLog(), "1 16000032") == 1; }));
+  ::SetFocus(Live(kSearch));
+  EXPECT_TRUE(PumpUntil(2000, [] { return Count(EventLog(), "-8 16000032") == 1; }));
+}
+
+TEST_F(Lists, EditContentIsTheLiveTextAfterTyping) {
+  BringForward();
+  ::SetFocus(Live(kSearch));
+  for (WORD key : {WORD{'Q'}, WORD{'V'}, WORD{'7'}}) PressKey(key);
+  const auto content = [] { return TakeText(ReadComponentProperty(kListForm, kSearch, kFirstOwnProperty, -1)); };
+  EXPECT_TRUE(PumpUntil(5000, [&] { return content() == "qv7"; })) << content();
+}
+
+TEST_F(Lists, ASpinBoxGetsAnUpDownBuddyWithItsRangeThatStepsTheContent) {
+  auto* spin_box = static_cast<EditBox*>(Component::FromHandle(Live(kSpinBox)));
+  ASSERT_NE(spin_box, nullptr);
+  HWND spin = spin_box->spin();
+  ASSERT_NE(spin, nullptr) << "no up-down control";
+  EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageA(spin, UDM_GETBUDDY, 0, 0)), spin_box->hwnd());
+  int low = 0, high = 0;
+  ::SendMessageA(spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+  EXPECT_EQ(low, 5);
+  EXPECT_EQ(high, 50);
+  EXPECT_TRUE(::IsWindowVisible(spin));
+  // The up arrow, pressed for real, steps the buddy's number.
+  BringForward();
+  RECT arrows;
+  ::GetWindowRect(spin, &arrows);
+  ClickAt({(arrows.left + arrows.right) / 2, arrows.top + 3});
+  const auto content = [] { return TakeText(ReadComponentProperty(kListForm, kSpinBox, kFirstOwnProperty, -1)); };
+  EXPECT_TRUE(PumpUntil(5000, [&] { return content() == "8"; })) << content();
+  ::DestroyWindow(form_);
+  EXPECT_FALSE(::IsWindow(spin));
+}
+
+TEST_F(Lists, ListAndEditBackgroundsAreTheirBackColours) {
+  struct Case {
+    UnitId unit;
+    COLORREF colour;
+  } cases[] = {{kPlayers, kListBack}, {kFlatList, kListBack}, {kSearch, kSearchBack}, {kNotes, kSearchBack},
+               {kReadOnlyNotes, kSearchBack}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.unit));
+    HWND hwnd = Live(c.unit);
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client;
+    ::GetClientRect(hwnd, &client);
+    // Near the bottom right: below the list's items, beside an edit box's text.
+    WindowDc dc(hwnd);
+    EXPECT_EQ(::GetPixel(dc.get(), client.right - 4, client.bottom - 3), c.colour);
+  }
+}
+
+TEST_F(Lists, EnterStaysInAMultiLineWritableBoxAndEscClosesFromASingleLineBox) {
+  struct Case {
+    UnitId unit;
+    WPARAM key;
+    bool wanted;
+  } cases[] = {{kNotes, VK_RETURN, true},   {kReadOnlyNotes, VK_RETURN, false}, {kSearch, VK_RETURN, false},
+               {kNotes, VK_ESCAPE, false},  {kNotes, VK_TAB, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(Component::FromHandle(Live(c.unit))->WantsKey(c.key), c.wanted) << std::hex << c.unit << " " << c.key;
+  }
+
+  BringForward();
+  HWND notes = Live(kNotes);
+  ::SetFocus(notes);
+  for (WORD key : {WORD{'A'}, WORD{VK_RETURN}, WORD{'B'}}) PressKey(key);
+  char text[32] = {};
+  EXPECT_TRUE(PumpUntil(5000, [&] {
+    ::GetWindowTextA(notes, text, sizeof(text));
+    return std::string(text) == "a\r\nb";
+  })) << text;
+  EXPECT_TRUE(::IsWindow(form_));
+
+  ::SetFocus(Live(kSearch));
+  PressKey(VK_ESCAPE);
+  EXPECT_TRUE(PumpUntil(5000, [&] { return !::IsWindow(form_); })) << "Esc did not close the form";
+}
+
+TEST_F(Lists, ReCreationKeepsTheLiveItemsAndSelectionAndTakesNewItems) {
+  HWND old_list = Live(kPlayers);
+  AddListItem(old_list, "10.   omega");
+  ::SendMessageA(old_list, LB_SETCURSEL, 1, 0);
+  WriteComponentProperty(kListForm, kPlayers, kFirstOwnProperty + kListBoxSorted, -1, 1, 0);
+  HWND list = Live(kPlayers);
+  ASSERT_NE(list, old_list) << "a change of Sorted re-creates the list";
+  EXPECT_NE(::GetWindowLongA(list, GWL_STYLE) & LBS_SORT, 0);
+  ASSERT_EQ(ListItemCount(list), 5);
+  EXPECT_EQ(ListItemText(list, 2), "10.   omega") << "the re-created list sorts its items";
+  EXPECT_EQ(ListCurrentSelection(list), 1) << "the selection is kept";
+
+  const std::vector<uint8_t> items = EncodeListItems({"b", "a"});
+  void* block = MakeByteSetBlock(items.data(), items.size());
+  WriteComponentProperty(kListForm, kPlayers, kFirstOwnProperty + kListBoxItems, -1,
+                         static_cast<uint32_t>(reinterpret_cast<uintptr_t>(block)), 0);
+  FreeBlock(block);
+  list = Live(kPlayers);
+  ASSERT_EQ(ListItemCount(list), 2);
+  EXPECT_EQ(ListItemText(list, 0), "a");
+  ProcessPendingMessages();
+  EXPECT_EQ(Count(EventLog(), kPlayersSelectionChanged), 0u) << "re-creation raises no events";
+}
+
+}  // namespace
+}  // namespace quorvane::test

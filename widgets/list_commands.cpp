@@ -1,0 +1,46 @@
+#include "widgets/list_commands.h"
+
+#include <vector>
+
+namespace quorvane {
+
+void ClearListItems(HWND list) { ::SendMessageA(list, LB_RESETCONTENT, 0, 0); }
+
+int32_t AddListItem(HWND list, std::string_view text, int32_t item_data) {
+  const std::string terminated(text);
+  const LRESULT position = ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(terminated.c_str()));
+  // LB_ERR and LB_ERRSPACE are both negative: the item was refused.
+  if (position < 0) return -1;
+  ::SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(position), static_cast<LPARAM>(item_data));
+  return static_cast<int32_t>(position);
+}
+
+std::string ListItemText(HWND list, int32_t position) {
+  if (position < 0 || position >= ListItemCount(list)) return std::string();
+  const LRESULT length = ::SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(position), 0);
+  if (length <= 0) return std::string();
+  // The reported length may exceed the text for double-byte texts; the terminator decides.
+  std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
+  const LRESULT copied = ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(position),
+                                        reinterpret_cast<LPARAM>(buffer.data()));
+  if (copied <= 0) return std::string();
+  return std::string(buffer.data());
+}
+
+bool DeleteListItem(HWND list, int32_t position) {
+  return ::SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(position), 0) != LB_ERR;
+}
+
+int32_t ListCurrentSelection(HWND list) {
+  const LONG style = ::GetWindowLongA(list, GWL_STYLE);
+  if ((style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0) return -1;
+  const LRESULT selection = ::SendMessageA(list, LB_GETCURSEL, 0, 0);
+  return selection < 0 ? -1 : static_cast<int32_t>(selection);
+}
+
+int32_t ListItemCount(HWND list) {
+  const LRESULT count = ::SendMessageA(list, LB_GETCOUNT, 0, 0);
+  return count < 0 ? 0 : static_cast<int32_t>(count);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,20 @@
+#include "widgets/live_player_boxes.h"
+
+#include "widgets/list_commands.h"
+#include "widgets/window_text.h"
+
+namespace quorvane {
+
+void LivePlayerListBox::Clear() { ClearListItems(list_); }
+
+void LivePlayerListBox::Append(std::string_view text) { AddListItem(list_, text); }
+
+std::string LivePlayerListBox::ItemText(std::int32_t position) { return ListItemText(list_, position); }
+
+void LivePlayerListBox::Remove(std::int32_t position) { DeleteListItem(list_, position); }
+
+std::int32_t LivePlayerListBox::CurrentSelection() { return ListCurrentSelection(list_); }
+
+std::string LiveSearchTextBox::Content() { return WindowText(edit_); }
+
+}  // namespace quorvane

@@ -46,10 +46,14 @@ bool WriteExactly(sys::Binding binding, ProcessId process_id, GameAddress addres
 
 }  // namespace
 
-std::int32_t ReadGameDword(ProcessId process_id, GameAddress address) {
+std::optional<std::int32_t> TryReadGameDword(ProcessId process_id, GameAddress address) {
   std::int32_t value = 0;
-  if (!ReadExactly(sys::Binding::kFirst, process_id, address, &value, sizeof(value))) return -1;
+  if (!ReadExactly(sys::Binding::kFirst, process_id, address, &value, sizeof(value))) return std::nullopt;
   return value;
+}
+
+std::int32_t ReadGameDword(ProcessId process_id, GameAddress address) {
+  return TryReadGameDword(process_id, address).value_or(-1);
 }
 
 bool WriteGameDword(ProcessId process_id, GameAddress address, std::int32_t value) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quorvane::game {
@@ -15,6 +16,9 @@ using ByteBuffer = std::vector<std::uint8_t>;
 // The signed 32-bit value at `address`; -1 when the read fails (so a stored 0xFFFFFFFF
 // looks the same as a failure).
 std::int32_t ReadGameDword(ProcessId process_id, GameAddress address);
+
+// The same read, with a failure kept apart from a stored -1: nothing when it fails.
+std::optional<std::int32_t> TryReadGameDword(ProcessId process_id, GameAddress address);
 
 // Writes `value` at `address`; true when all 4 bytes were written.
 bool WriteGameDword(ProcessId process_id, GameAddress address, std::int32_t value);

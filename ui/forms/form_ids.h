@@ -11,3 +11,12 @@ inline constexpr UnitId kHelpWindowFormId = 0x52014391;
 inline constexpr UnitId kHelpWindowUnitId = 0x0601438F;
 
 }  // namespace quorvane
+
+namespace quorvane {
+
+// The components that the program's handlers address.
+inline constexpr UnitId kPlayerListUnitId = 0x16013FF9;  // 球员列表
+inline constexpr UnitId kSearchBoxUnitId = 0x16013FF2;   // 球员列表寻找
+inline constexpr UnitId kClockUnitId = 0x16013FF6;       // 时钟
+
+}  // namespace quorvane

@@ -128,16 +128,16 @@ WindowForm BuildMainWindowForm(const MediaFiles& m) {
                                                                                                   WriteWindowProperties(ToolWindowSettings("Quorvane By Brindt", m))},
       {0x16013FF0, "说明",           kSuperBtnType,    552, 272, 104, 32,  kShownTab, 1, C(m.c2_hand),   {{0, kHelpButtonHandler}},      Btn("说明", m.b_green)},
       {0x16013FF1, "关注",           kHyperLinkerType, 553,   8, 100, 32,  kShown,    0, C(m.c2_hand),   {},                             WriteHyperLinkerProperties(FollowLink())},
-      {0x16013FF2, "球员列表寻找",   kEditBoxType,     340,  10, 112, 27,  kShownTab, 0, C(m.c3_ibeam),  {},                             WriteEditBoxProperties(SearchBox())},
+      {kSearchBoxUnitId, "球员列表寻找",   kEditBoxType,     340,  10, 112, 27,  kShownTab, 0, C(m.c3_ibeam),  {},                             WriteEditBoxProperties(SearchBox())},
       {0x16013FF3, "图片框",         kPicBoxType,        0,   0, 336, 312, kShown,    0, C(m.c4_no),     {{kEventLeftButtonDown, kMainPhotoClickHandler}},
                                                                                                                                            WritePicBoxProperties(ToolPhotograph(m))},
       {0x16013FF4, "复制球员数据",   kSuperBtnType,    552, 110, 104, 32,  kShownTab, 1, C(m.c2_hand),   {{0, kCopyButtonHandler}},      Btn("复制球员数据", m.b_pink)},
       {0x16013FF5, "粘贴球员数据",   kSuperBtnType,    552, 164, 104, 32,  kShownTab, 1, C(m.c2_hand),   {{0, kPasteButtonHandler}},     Btn("粘贴球员数据", m.b_red)},
       {0x16013FFA, "查找",           kSuperBtnType,    453,  10,  85, 27,  kShownTab, 1, C(m.c2_hand),   {{0, kFindButtonHandler}},      Btn("查找", m.b_violet)},
-      {0x16013FF6, "时钟",           kTimerType,       491,  64,  40, 40,  kShown,    0, NoPointer(),    {{0, kTimerTickHandler}},       WriteTimerProperties(Clock())},
+      {kClockUnitId, "时钟",           kTimerType,       491,  64,  40, 40,  kShown,    0, NoPointer(),    {{0, kTimerTickHandler}},       WriteTimerProperties(Clock())},
       {0x16013FF7, "刷新球员列表",   kSuperBtnType,    552,  56, 104, 32,  kShownTab, 1, C(m.c2_hand),   {{0, kRefreshButtonHandler}},   Btn("刷新列表", m.b_yellow)},
       {0x16013FF8, "扮演该角色",     kSuperBtnType,    552, 218, 104, 32,  kShownTab, 1, C(m.c2_hand),   {{0, kPlayAsButtonHandler}},    Btn("扮演该角色", m.b_sky)},
-      {0x16013FF9, "球员列表",       kListBoxType,     339,  48, 200, 264, kShownTab, 0, C(m.c5_pointer), {{0, kListSelectionHandler}},  WriteListBoxProperties(PlayerList())},
+      {kPlayerListUnitId, "球员列表",       kListBoxType,     339,  48, 200, 264, kShownTab, 0, C(m.c5_pointer), {{0, kListSelectionHandler}},  WriteListBoxProperties(PlayerList())},
   };
   WindowForm form;
   form.id = kMainWindowFormId;

@@ -1,0 +1,10 @@
+// Opening one of the author's pages in the browser.
+#pragma once
+
+namespace quorvane {
+
+// Runs "iexplore.exe" with `address` as its parameters through the shell, shown normally.
+// False only when the shell reports the file as not found; nothing is shown either way.
+bool OpenAuthorPage(const char* address);
+
+}  // namespace quorvane

@@ -1,0 +1,24 @@
+// The player operations' view of the game: the attachment's addresses and the game link's
+// memory primitives, each access one transfer.
+#pragma once
+
+#include "players/player_game_access.h"
+
+namespace quorvane {
+
+class GameLinkAccess : public players::PlayerGameAccess {
+ public:
+  players::GameAddress PlayerTableBase() override;
+  std::uint32_t PlayerRecordSize() override;
+  players::GameAddress CareerPlayerSlot() override;
+  std::optional<std::int32_t> ReadDword(players::GameAddress address) override;
+  bool WriteDword(players::GameAddress address, std::int32_t value) override;
+  players::ByteBuffer ReadBytes(players::GameAddress address, std::uint32_t count) override;
+  bool WriteBytes(players::GameAddress address, const players::ByteBuffer& bytes) override;
+  std::string NameText(const players::ByteBuffer& bytes) override;
+};
+
+// Whether the last attach found the game's window (paste and play-as write only then).
+bool GameWindowFound();
+
+}  // namespace quorvane

@@ -6,6 +6,7 @@
 #include "ui/template/form_window.h"
 #include "ui/template/frame_link.h"
 #include "widgets/property_tables.h"
+#include "widgets/super_btn.h"
 
 namespace quorvane {
 namespace {
@@ -27,7 +28,7 @@ constexpr TypeRow kTypes[] = {
     {kHyperLinkerType, "超级链接框", "HyperLinker", kTypeRaisesEvents, nullptr},
     {kTimerType, "时钟", "Timer", kTypeFlagsTimer, nullptr},
     {kTransLabelType, "透明标签", "TransLabel", kTypeRaisesEvents, nullptr},
-    {kSuperBtnType, "超级按钮", "SuperBtn", kTypeRaisesEvents | kTypeButton, nullptr},
+    {kSuperBtnType, "超级按钮", "SuperBtn", kTypeRaisesEvents | kTypeButton, &SuperBtn::Create},
 };
 
 constexpr uint32_t kTypeSlots[kRuntimeLibraryCount] = {0x20, 0x05, 0x01};

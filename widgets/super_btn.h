@@ -37,7 +37,6 @@ class SuperBtn : public Component {
   void Paint(HDC dc, const RECT& item, UINT item_state);
 
   bool hover() const { return hover_; }
-  bool checked() const { return checked_; }
   HWND tooltip_control() const { return tooltip_.control(); }
 
  protected:

@@ -308,6 +308,17 @@ TEST_F(SuperBtnTest, DisablingShowsTheDisabledPictureAndHandsTheFocusOn) {
                          {0, 0, 103, 31}, keys),
             0);
   EXPECT_GT(keys, 10);
+
+  // Without a Disabled picture the In picture is embossed: system shadow greys, none of
+  // its own blues.
+  HWND three_d = Live(kForm, kThreeD);
+  ::EnableWindow(three_d, FALSE);
+  Settle(three_d);
+  const Capture shot = CaptureClient(three_d);
+  const Picture in = LoadPicture("b_in.bmp");
+  EXPECT_EQ(shot.Count(in.At(50, 8)), 0u);
+  EXPECT_EQ(shot.Count(in.At(50, 30)), 0u);
+  EXPECT_GT(shot.Count(::GetSysColor(COLOR_BTNSHADOW)), 50u);
 }
 
 TEST_F(SuperBtnTest, CheckBoxModeTogglesBeforeTheEventAndAnswersCheckMessages) {

@@ -1,6 +1,5 @@
 #include "widgets/picture_drawing.h"
 
-#include <cstring>
 
 #include "app/gdi_scope.h"
 #include "widgets/picture/picture_decoder.h"
@@ -21,7 +20,12 @@ UniqueGdiObject MakeDibSection(const PictureFrame& frame, int width, int height)
   if (!bitmap || bits == nullptr) return UniqueGdiObject();
   const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(Pixel);
   if (frame.pixels.size() * sizeof(Pixel) < bytes) return UniqueGdiObject();
-  std::memcpy(bits, frame.pixels.data(), bytes);
+  // BI_RGB leaves the top byte of each pixel unused and it must be 0: GDI compares whole
+  // pixels when it turns colour into monochrome, so a decoder's opaque alpha there would
+  // keep any copy of the picture from ever matching a key colour.
+  auto* out = static_cast<Pixel*>(bits);
+  const size_t count = bytes / sizeof(Pixel);
+  for (size_t i = 0; i < count; ++i) out[i] = frame.pixels[i] & 0x00FFFFFFu;
   return bitmap;
 }
 

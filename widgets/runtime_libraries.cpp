@@ -9,6 +9,7 @@
 #include "widgets/hyper_linker.h"
 #include "widgets/list_box.h"
 #include "widgets/property_tables.h"
+#include "widgets/super_btn.h"
 #include "widgets/trans_label.h"
 
 namespace quorvane {
@@ -31,7 +32,7 @@ constexpr TypeRow kTypes[] = {
     {kHyperLinkerType, "超级链接框", "HyperLinker", kTypeRaisesEvents, &HyperLinker::Create},
     {kTimerType, "时钟", "Timer", kTypeFlagsTimer, nullptr},
     {kTransLabelType, "透明标签", "TransLabel", kTypeRaisesEvents, &TransLabel::Create},
-    {kSuperBtnType, "超级按钮", "SuperBtn", kTypeRaisesEvents | kTypeButton, nullptr},
+    {kSuperBtnType, "超级按钮", "SuperBtn", kTypeRaisesEvents | kTypeButton, &SuperBtn::Create},
 };
 
 constexpr uint32_t kTypeSlots[kRuntimeLibraryCount] = {0x20, 0x05, 0x01};

@@ -1,0 +1,72 @@
+#include "widgets/keyed_picture.h"
+
+#include "app/gdi_scope.h"
+#include "ui/template/property_block.h"
+
+namespace quorvane {
+
+std::optional<KeyedPicture> KeyedPicture::Make(const DrawablePicture& picture, uint32_t key) {
+  WindowDc screen(nullptr);
+  if (screen.get() == nullptr) return std::nullopt;
+  KeyedPicture out;
+  out.colour_ = picture.MakeDeviceBitmap(screen.get());
+  if (!out.colour_) return std::nullopt;
+  BITMAP info{};
+  if (::GetObjectA(out.colour_.get(), sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0) {
+    return std::nullopt;
+  }
+  out.width_ = info.bmWidth;
+  out.height_ = info.bmHeight;
+  out.mask_.reset(::CreateBitmap(out.width_, out.height_, 1, 1, nullptr));
+  UniqueMemoryDc colour_dc(::CreateCompatibleDC(screen.get()));
+  UniqueMemoryDc mask_dc(::CreateCompatibleDC(screen.get()));
+  if (!out.mask_ || !colour_dc || !mask_dc) return std::nullopt;
+  SelectedObject colour_selected(colour_dc.get(), out.colour_.get());
+  SelectedObject mask_selected(mask_dc.get(), out.mask_.get());
+  // The pixel as the device bitmap holds it, so the comparison below matches exactly.
+  out.key_ = key == kSystemDefaultColor ? ::GetPixel(colour_dc.get(), 0, 0) : static_cast<COLORREF>(key & 0x00FFFFFFu);
+  // Colour to monochrome: pixels equal to the background colour become 1.
+  ::SetBkColor(colour_dc.get(), out.key_);
+  if (!::BitBlt(mask_dc.get(), 0, 0, out.width_, out.height_, colour_dc.get(), 0, 0, SRCCOPY)) return std::nullopt;
+  // Monochrome to colour: 1 becomes the background (black), 0 the text colour (white);
+  // ANDed in, the key pixels turn black and the rest stay as they are.
+  ::SetBkColor(colour_dc.get(), RGB(0, 0, 0));
+  ::SetTextColor(colour_dc.get(), RGB(255, 255, 255));
+  if (!::BitBlt(colour_dc.get(), 0, 0, out.width_, out.height_, mask_dc.get(), 0, 0, SRCAND)) return std::nullopt;
+  return out;
+}
+
+void KeyedPicture::Draw(HDC dc, int x, int y) const {
+  UniqueMemoryDc memory(::CreateCompatibleDC(dc));
+  if (!memory) return;
+  // The mask's 1 bits become the background colour (white: keeps what is there), its 0
+  // bits the text colour (black: clears the place for the picture).
+  ::SetBkColor(dc, RGB(255, 255, 255));
+  const COLORREF text = ::SetTextColor(dc, RGB(0, 0, 0));
+  {
+    SelectedObject selected(memory.get(), mask_.get());
+    ::BitBlt(dc, x, y, width_, height_, memory.get(), 0, 0, SRCAND);
+  }
+  {
+    SelectedObject selected(memory.get(), colour_.get());
+    ::BitBlt(dc, x, y, width_, height_, memory.get(), 0, 0, SRCPAINT);
+  }
+  ::SetTextColor(dc, text);
+}
+
+void KeyedPicture::DrawEmbossed(HDC dc, int x, int y) const {
+  UniqueGdiObject composed(::CreateCompatibleBitmap(dc, width_, height_));
+  UniqueMemoryDc memory(::CreateCompatibleDC(dc));
+  if (!composed || !memory) return;
+  {
+    SelectedObject selected(memory.get(), composed.get());
+    RECT all{0, 0, width_, height_};
+    ::FillRect(memory.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    Draw(memory.get(), 0, 0);
+  }
+  // DrawState selects the bitmap into a DC of its own, so it must be free by now.
+  ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(composed.get()), 0, x, y, width_, height_,
+               DST_BITMAP | DSS_DISABLED);
+}
+
+}  // namespace quorvane

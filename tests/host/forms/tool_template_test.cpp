@@ -450,11 +450,19 @@ TEST_F(ToolTemplate, MediaFormatsAndSizes) {
     EXPECT_EQ(m.format, row.format);
     EXPECT_EQ(m.width, row.width);
     EXPECT_EQ(m.height, row.height);
-    if (row.bits) EXPECT_EQ(m.bits_per_pixel, row.bits);
+    if (row.bits) {
+      EXPECT_EQ(m.bits_per_pixel, row.bits);
+    }
     EXPECT_EQ(m.total_bytes, row.bytes);
-    if (row.format == MediaFormat::kJpeg) EXPECT_TRUE(m.baseline && m.components == 3);
-    if (row.format == MediaFormat::kBmp) EXPECT_EQ(m.compression, 0u);
-    if (row.format != MediaFormat::kJpeg && row.format != MediaFormat::kBmp) EXPECT_EQ(m.image_count, 1);
+    if (row.format == MediaFormat::kJpeg) {
+      EXPECT_TRUE(m.baseline && m.components == 3);
+    }
+    if (row.format == MediaFormat::kBmp) {
+      EXPECT_EQ(m.compression, 0u);
+    }
+    if (row.format != MediaFormat::kJpeg && row.format != MediaFormat::kBmp) {
+      EXPECT_EQ(m.image_count, 1);
+    }
   }
   const MediaInfo over = InspectMedia(MediaFile("s_over.wav"));
   EXPECT_EQ(over.format, MediaFormat::kWave);

@@ -1,0 +1,103 @@
+#include "tests/win32/tool/tool_session.h"
+
+namespace quorvane::test {
+namespace {
+
+constexpr wchar_t kMainCaption[] = L"Quorvane By Brindt";
+
+void SendMouse(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  ::SendInput(1, &input, sizeof(INPUT));
+}
+
+void ClickAt(POINT screen) {
+  ::SetCursorPos(screen.x, screen.y);
+  SendMouse(MOUSEEVENTF_MOVE);
+  ::Sleep(50);
+  SendMouse(MOUSEEVENTF_LEFTDOWN);
+  SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+}  // namespace
+
+std::wstring FromGbk(const std::string& gbk) {
+  if (gbk.empty()) return std::wstring();
+  const int length = ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), nullptr, 0);
+  std::wstring out(static_cast<size_t>(length), L'\0');
+  ::MultiByteToWideChar(936, 0, gbk.data(), static_cast<int>(gbk.size()), out.data(), length);
+  return out;
+}
+
+ToolSession ToolSession::Start() {
+  ToolSession session;
+  session.process_ = ChildProcess::StartSibling(L"quorvane.exe", L"");
+  if (session.process_.valid()) session.main_ = WaitForProcessWindow(session.process_.id(), kMainCaption, 20000);
+  return session;
+}
+
+std::vector<std::wstring> ToolSession::ListItems() const {
+  std::vector<std::wstring> items;
+  HWND list = Control(kPlayerList);
+  const LRESULT count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    const LRESULT length = ::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+    std::wstring text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
+    const LRESULT got = ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    items.push_back(text);
+  }
+  return items;
+}
+
+int ToolSession::ListSelection() const {
+  return static_cast<int>(::SendMessageW(Control(kPlayerList), LB_GETCURSEL, 0, 0));
+}
+
+void ToolSession::Click(HWND window) const {
+  ::SetForegroundWindow(main_);
+  WaitUntil(3000, [&] { return ::GetForegroundWindow() == main_; });
+  RECT rect;
+  ::GetWindowRect(window, &rect);
+  ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+void ToolSession::ClickListItem(int index) const {
+  HWND list = Control(kPlayerList);
+  ::SetForegroundWindow(main_);
+  WaitUntil(3000, [&] { return ::GetForegroundWindow() == main_; });
+  ::SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+  const int top = static_cast<int>(::SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+  const int height = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  POINT point{10, (index - top) * height + height / 2};
+  ::ClientToScreen(list, &point);
+  ClickAt(point);
+}
+
+void ToolSession::Type(const std::wstring& text) const {
+  for (wchar_t c : text) {
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wScan = keys[1].ki.wScan = c;
+    keys[0].ki.dwFlags = KEYEVENTF_UNICODE;
+    keys[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+    ::SendInput(2, keys, sizeof(INPUT));
+  }
+}
+
+void ToolSession::PressKey(WORD key) const {
+  INPUT keys[2] = {};
+  keys[0].type = keys[1].type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = keys[1].ki.wVk = key;
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, keys, sizeof(INPUT));
+}
+
+bool ToolSession::WaitForListCount(size_t count, DWORD timeout_ms) const {
+  return WaitUntil(timeout_ms, [&] {
+    return static_cast<size_t>(::SendMessageW(Control(kPlayerList), LB_GETCOUNT, 0, 0)) == count;
+  });
+}
+
+}  // namespace quorvane::test

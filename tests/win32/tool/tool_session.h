@@ -1,0 +1,60 @@
+// Quorvane itself as a second process for end-to-end tests: started beside the test, its
+// main window found, its controls read with W messages across processes and driven with
+// real input (SendInput).
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/win32/support/child_process.h"
+
+namespace quorvane::test {
+
+// Control identifiers of the main window's components (creation order).
+enum MainControl : int {
+  kPlayerList = 100,
+  kPlayAsButton = 110,
+  kRefreshButton = 120,
+  kFindButton = 140,
+  kPasteButton = 150,
+  kCopyButton = 160,
+  kPhoto = 170,
+  kSearchBox = 180,
+  kFollowLink = 190,
+  kHelpButton = 200,
+};
+
+class ToolSession {
+ public:
+  // Starts quorvane.exe and waits up to 20 s for its main window to be shown; check main().
+  static ToolSession Start();
+
+  HWND main() const { return main_; }
+  ChildProcess& process() { return process_; }
+  HWND Control(int id) const { return ::GetDlgItem(main_, id); }
+
+  std::vector<std::wstring> ListItems() const;
+  int ListSelection() const;
+
+  // Brings the main window forward, then a real left click at the centre of `window`.
+  void Click(HWND window) const;
+  // A real left click on list item `index` (scrolled into view first).
+  void ClickListItem(int index) const;
+  // Types `text` into the focused control as real Unicode key input.
+  void Type(const std::wstring& text) const;
+  void PressKey(WORD key) const;
+
+  // Waits up to timeout_ms for the list to hold `count` items and returns whether it did.
+  bool WaitForListCount(size_t count, DWORD timeout_ms) const;
+
+ private:
+  ChildProcess process_;
+  HWND main_ = nullptr;
+};
+
+// GBK text as UTF-16, the way the list shows it to W messages.
+std::wstring FromGbk(const std::string& gbk);
+
+}  // namespace quorvane::test

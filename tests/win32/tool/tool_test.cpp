@@ -1,0 +1,181 @@
+// Quorvane end to end under Wine: the real exe against the stand-in game, driven by real
+// clicks and keys, with effects checked in the stand-in's memory.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "players/player_clipboard.h"
+#include "players/player_item_text.h"
+#include "standin/roster.h"
+#include "tests/win32/support/standin_game.h"
+#include "tests/win32/tool/tool_session.h"
+
+namespace quorvane::test {
+namespace {
+
+using standin::GenerateRoster;
+using standin::PlayerNames;
+using standin::Roster;
+using standin::TerminatorIndex;
+
+constexpr uint32_t kRecordBytes = 0x260;
+constexpr uint32_t kRecordDwords = kRecordBytes / 4;
+constexpr uint32_t kCareerSlot = 0x0507EB38;
+
+std::string ToGbk(const std::u16string& text) {
+  if (text.empty()) return std::string();
+  const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+  const int length = ::WideCharToMultiByte(936, 0, wide, static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(length), '\0');
+  ::WideCharToMultiByte(936, 0, wide, static_cast<int>(text.size()), out.data(), length, nullptr, nullptr);
+  return out;
+}
+
+// The item text the tool shows for record `index` of a generated roster.
+std::wstring ExpectedItem(const Roster& roster, uint32_t index) {
+  const PlayerNames& names = roster.records[index];
+  return FromGbk(players::FormatPlayerItemText(index, ToGbk(names.name_a), ToGbk(names.name_b)));
+}
+
+std::vector<uint32_t> RecordDwords(const StandinGame& game, uint32_t record) {
+  const std::vector<uint8_t> bytes = game.ReadBytes(*game.PlayerTableBase() + record * kRecordBytes, kRecordBytes);
+  std::vector<uint32_t> dwords(kRecordDwords);
+  for (uint32_t i = 0; i < kRecordDwords && bytes.size() == kRecordBytes; ++i) {
+    dwords[i] = static_cast<uint32_t>(bytes[4 * i]) | static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
+                static_cast<uint32_t>(bytes[4 * i + 2]) << 16 | static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
+  }
+  return dwords;
+}
+
+std::vector<std::vector<uint32_t>> TableDwords(const StandinGame& game, uint32_t records) {
+  std::vector<std::vector<uint32_t>> table;
+  for (uint32_t r = 0; r < records; ++r) table.push_back(RecordDwords(game, r));
+  return table;
+}
+
+class Tool : public ::testing::Test {
+ protected:
+  void StartBoth(const std::wstring& standin_options) {
+    game_ = StandinGame::Start(standin_options);
+    ASSERT_TRUE(game_.ready());
+    tool_ = ToolSession::Start();
+    ASSERT_NE(tool_.main(), nullptr) << "the main window did not appear";
+  }
+  void TearDown() override {
+    if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
+  }
+  // Waits until the tool's selection is `index`, after a click on that item.
+  void Select(int index) {
+    tool_.ClickListItem(index);
+    ASSERT_TRUE(WaitUntil(5000, [&] { return tool_.ListSelection() == index; }));
+    ::Sleep(100);  // the selection event runs in the tool after the list has changed
+  }
+
+  StandinGame game_;
+  ToolSession tool_;
+};
+
+TEST_F(Tool, StartUpFillsTheListInTableOrderUpToTheFirstNamelessRecordAndSelectsTheFirst) {
+  StartBoth(L"--players 1005");
+  const Roster roster = GenerateRoster(1005);
+  ASSERT_TRUE(tool_.WaitForListCount(TerminatorIndex(roster), 20000)) << tool_.ListItems().size();
+  const std::vector<std::wstring> items = tool_.ListItems();
+  // Separators change at 9/10, 99/100 and 999/1000; the special records lead the roster.
+  for (uint32_t index : {0u, 1u, 6u, 9u, 10u, 99u, 100u, 999u, 1000u, 1004u}) {
+    EXPECT_EQ(items[index], ExpectedItem(roster, index)) << index;
+  }
+  EXPECT_EQ(tool_.ListSelection(), 0);
+}
+
+TEST_F(Tool, CopyThenPasteChangesExactlyTheTargetsPastedDwordsAlsoInAFilteredList) {
+  StartBoth(L"--players 40");
+  ASSERT_TRUE(tool_.WaitForListCount(40, 20000));
+  const auto before = TableDwords(game_, 40);
+
+  // A paste before any copy writes nothing.
+  Select(20);
+  tool_.Click(tool_.Control(kPasteButton));
+  ::Sleep(500);
+  EXPECT_EQ(TableDwords(game_, 40), before) << "a paste without a copy wrote into the game";
+
+  Select(12);
+  tool_.Click(tool_.Control(kCopyButton));
+  // Narrow the list to items holding "3": record 30 is then the 2nd... find its row.
+  tool_.Click(tool_.Control(kSearchBox));
+  tool_.Type(L"30");
+  tool_.Click(tool_.Control(kFindButton));
+  ASSERT_TRUE(tool_.WaitForListCount(1, 10000)) << "the find did not narrow the list to record 30";
+  Select(0);
+  tool_.Click(tool_.Control(kPasteButton));
+  ASSERT_TRUE(WaitUntil(5000, [&] { return RecordDwords(game_, 30) != before[30]; }));
+
+  const auto after = TableDwords(game_, 40);
+  for (uint32_t r = 0; r < 40; ++r) {
+    if (r == 30) continue;
+    EXPECT_EQ(after[r], before[r]) << "record " << r << " changed";
+  }
+  for (uint32_t e = 0; e < kRecordDwords; ++e) {
+    const uint32_t expected = players::IsPastedElement(e) ? before[12][e] : before[30][e];
+    EXPECT_EQ(after[30][e], expected) << "element " << e;
+  }
+}
+
+TEST_F(Tool, PlayAsWritesTheTwoLowBytesOfTheIndexAndNothingAfterThem) {
+  StartBoth(L"--players 320");
+  ASSERT_TRUE(tool_.WaitForListCount(320, 20000));
+  const std::vector<uint8_t> before = game_.ReadBytes(kCareerSlot, 8);
+  ASSERT_EQ(before.size(), 8u);
+  Select(300);
+  tool_.Click(tool_.Control(kPlayAsButton));
+  ASSERT_TRUE(WaitUntil(5000, [&] { return game_.ReadBytes(kCareerSlot, 2) == std::vector<uint8_t>{0x2C, 0x01}; }));
+  const std::vector<uint8_t> after = game_.ReadBytes(kCareerSlot, 8);
+  EXPECT_EQ(std::vector<uint8_t>(after.begin() + 2, after.end()), std::vector<uint8_t>(before.begin() + 2, before.end()));
+}
+
+TEST_F(Tool, FindKeepsTheItemsHoldingTheTextAndAFindAfterAFindStartsAfresh) {
+  StartBoth(L"--players 25");
+  ASSERT_TRUE(tool_.WaitForListCount(25, 20000));
+  const std::vector<std::wstring> all = tool_.ListItems();
+  std::vector<std::wstring> with_one;
+  for (const std::wstring& item : all) {
+    if (item.find(L'1') != std::wstring::npos) with_one.push_back(item);
+  }
+  tool_.Click(tool_.Control(kSearchBox));
+  tool_.Type(L"1");
+  tool_.Click(tool_.Control(kFindButton));
+  ASSERT_TRUE(tool_.WaitForListCount(with_one.size(), 10000));
+  EXPECT_EQ(tool_.ListItems(), with_one);
+  // The same find again refills first, so it gives the same list.
+  tool_.Click(tool_.Control(kFindButton));
+  ::Sleep(500);
+  EXPECT_EQ(tool_.ListItems(), with_one);
+}
+
+TEST_F(Tool, TheHelpWindowIsModalAndEscClosesOnlyItThenEscOnTheMainWindowEndsWithZero) {
+  StartBoth(L"--players 10");
+  ASSERT_TRUE(tool_.WaitForListCount(10, 20000));
+  tool_.Click(tool_.Control(kHelpButton));
+  HWND help = WaitForProcessWindow(tool_.process().id(), L"说明", 10000);
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(::IsWindowEnabled(tool_.main())) << "the main window takes input while help is open";
+
+  ::SetForegroundWindow(help);
+  WaitUntil(3000, [&] { return ::GetForegroundWindow() == help; });
+  tool_.PressKey(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil(5000, [&] { return !::IsWindow(help); })) << "Esc did not close the help window";
+  EXPECT_TRUE(::IsWindowEnabled(tool_.main()));
+  EXPECT_FALSE(tool_.process().WaitForExit(500)) << "closing help ended the tool";
+
+  ::SetForegroundWindow(tool_.main());
+  WaitUntil(3000, [&] { return ::GetForegroundWindow() == tool_.main(); });
+  tool_.PressKey(VK_ESCAPE);
+  ASSERT_TRUE(tool_.process().WaitForExit(10000));
+  EXPECT_EQ(tool_.process().ExitCode(), 0u);
+}
+
+}  // namespace
+}  // namespace quorvane::test

@@ -5,6 +5,8 @@
 #include "ui/template/component_type_id.h"
 #include "ui/template/form_window.h"
 #include "ui/template/frame_link.h"
+#include "widgets/pic_box.h"
+#include "widgets/timer.h"
 #include "widgets/property_tables.h"
 
 namespace quorvane {
@@ -22,10 +24,10 @@ struct TypeRow {
 constexpr TypeRow kTypes[] = {
     {kWindowType, "窗口", "window", kTypeRaisesEvents, &FormWindow::Create},
     {kEditBoxType, "编辑框", "EditBox", kTypeRaisesEvents, nullptr},
-    {kPicBoxType, "图片框", "PicBox", kTypeRaisesEvents, nullptr},
+    {kPicBoxType, "图片框", "PicBox", kTypeRaisesEvents, &PicBox::Create},
     {kListBoxType, "列表框", "ListBox", kTypeRaisesEvents, nullptr},
     {kHyperLinkerType, "超级链接框", "HyperLinker", kTypeRaisesEvents, nullptr},
-    {kTimerType, "时钟", "Timer", kTypeFlagsTimer, nullptr},
+    {kTimerType, "时钟", "Timer", kTypeFlagsTimer, &Timer::Create},
     {kTransLabelType, "透明标签", "TransLabel", kTypeRaisesEvents, nullptr},
     {kSuperBtnType, "超级按钮", "SuperBtn", kTypeRaisesEvents | kTypeButton, nullptr},
 };

@@ -103,6 +103,12 @@ TEST(DrawablePicture, DeviceBitmapHoldsThePicture) {
   for (int y = 0; y < 5; ++y) {
     for (int x = 0; x < 7; ++x) ASSERT_EQ(::GetPixel(memory.get(), x, y), Pattern(x, y)) << x << ", " << y;
   }
+
+  // No reference DC: the screen's format, not a monochrome bitmap.
+  UniqueGdiObject for_screen = picture->MakeDeviceBitmap(nullptr);
+  ASSERT_TRUE(for_screen);
+  ASSERT_NE(::GetObjectA(for_screen.get(), sizeof(info), &info), 0);
+  EXPECT_EQ(info.bmBitsPixel, ::GetDeviceCaps(screen.get(), BITSPIXEL));
 }
 
 TEST(DrawablePicture, IconsDrawWithTheirHandleAndOnWhiteAsABitmap) {
@@ -126,6 +132,14 @@ TEST(DrawablePicture, IconsDrawWithTheirHandleAndOnWhiteAsABitmap) {
   UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
   SelectedObject selected(memory.get(), bitmap.get());
   EXPECT_EQ(::GetPixel(memory.get(), 8, 8), green);
+
+  // A cursor file gives a handle too (its entry words are the hot spot).
+  auto cursor = DrawablePicture::FromBytes(MakeIconFile(2, {{OpaqueIconImage(16, green), 3, 4}}));
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_TRUE(cursor->is_icon());
+  Canvas cursor_canvas(16, 16, RGB(1, 2, 3));
+  cursor->Draw(cursor_canvas.dc(), 0, 0);
+  EXPECT_EQ(cursor_canvas.At(8, 8), green);
 }
 
 TEST(DrawablePicture, AnimationFramesKeepTheirDelaysAndDrawByIndex) {

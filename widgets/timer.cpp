@@ -40,12 +40,12 @@ Component* Timer::Create(const ComponentCreateParams& params) {
 }
 
 void Timer::Start() {
-  running_ = ::SetTimer(hwnd(), kTimerId, static_cast<UINT>(props_.Interval), nullptr) != 0;
+  running_ = ::SetTimer(hwnd(), kSystemTimerId, static_cast<UINT>(props_.Interval), nullptr) != 0;
 }
 
 void Timer::Stop() {
   if (!running_) return;
-  ::KillTimer(hwnd(), kTimerId);
+  ::KillTimer(hwnd(), kSystemTimerId);
   running_ = false;
 }
 

@@ -15,7 +15,7 @@ namespace quorvane {
 // The window class of timers.
 inline constexpr char kTimerClass[] = "QuorvaneTimer";
 // The id of the system timer on the timer's window.
-constexpr UINT_PTR kTimerId = 1000;
+constexpr UINT_PTR kSystemTimerId = 1000;
 
 // Own property index of `Timer`.
 enum TimerProperty : int { kTimerInterval = 0 };

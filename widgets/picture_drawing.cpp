@@ -29,7 +29,11 @@ UniqueGdiObject MakeDibSection(const PictureFrame& frame, int width, int height)
   return bitmap;
 }
 
-int StretchModeFor(HDC dc) { return ::GetDeviceCaps(dc, BITSPIXEL) > 16 ? HALFTONE : COLORONCOLOR; }
+// Chosen by the display mode, whatever DC is drawn on (a memory DC in tests and buffers).
+int StretchMode() {
+  WindowDc screen(nullptr);
+  return screen.get() != nullptr && ::GetDeviceCaps(screen.get(), BITSPIXEL) > 16 ? HALFTONE : COLORONCOLOR;
+}
 
 }  // namespace
 
@@ -67,7 +71,7 @@ void DrawablePicture::Draw(HDC dc, int x, int y, int w, int h, size_t frame) con
   UniqueMemoryDc memory(::CreateCompatibleDC(dc));
   if (!memory) return;
   SelectedObject selected(memory.get(), frames_[frame].get());
-  const int previous_mode = ::SetStretchBltMode(dc, StretchModeFor(dc));
+  const int previous_mode = ::SetStretchBltMode(dc, StretchMode());
   POINT origin;
   ::SetBrushOrgEx(dc, 0, 0, &origin);  // HALFTONE needs the brush origin set after the mode
   ::StretchBlt(dc, x, y, w, h, memory.get(), 0, 0, width_, height_, SRCCOPY);
@@ -76,6 +80,10 @@ void DrawablePicture::Draw(HDC dc, int x, int y, int w, int h, size_t frame) con
 }
 
 UniqueGdiObject DrawablePicture::MakeDeviceBitmap(HDC reference) const {
+  if (reference == nullptr) {
+    WindowDc screen(nullptr);
+    return screen.get() != nullptr ? MakeDeviceBitmap(screen.get()) : UniqueGdiObject();
+  }
   UniqueGdiObject bitmap(::CreateCompatibleBitmap(reference, width_, height_));
   UniqueMemoryDc memory(::CreateCompatibleDC(reference));
   if (!bitmap || !memory) return UniqueGdiObject();

@@ -34,8 +34,9 @@ class DrawablePicture {
   // At natural size.
   void Draw(HDC dc, int x, int y) const { Draw(dc, x, y, width_, height_); }
 
-  // A device-dependent bitmap of the picture compatible with `reference` (icons drawn on
-  // white). Empty when the system refuses.
+  // A device-dependent bitmap of the picture compatible with `reference`, a window or
+  // screen DC; nullptr means the screen (a fresh memory DC would give a monochrome bitmap).
+  // Icons are drawn on white. Empty when the system refuses.
   UniqueGdiObject MakeDeviceBitmap(HDC reference) const;
 
   // The colour of the top-left pixel (white for icons, drawn on white).

@@ -8,6 +8,8 @@
 #include "widgets/edit_box.h"
 #include "widgets/hyper_linker.h"
 #include "widgets/list_box.h"
+#include "widgets/pic_box.h"
+#include "widgets/timer.h"
 #include "widgets/property_tables.h"
 #include "widgets/super_btn.h"
 #include "widgets/trans_label.h"
@@ -27,10 +29,10 @@ struct TypeRow {
 constexpr TypeRow kTypes[] = {
     {kWindowType, "窗口", "window", kTypeRaisesEvents, &FormWindow::Create},
     {kEditBoxType, "编辑框", "EditBox", kTypeRaisesEvents, &EditBox::Create},
-    {kPicBoxType, "图片框", "PicBox", kTypeRaisesEvents, nullptr},
+    {kPicBoxType, "图片框", "PicBox", kTypeRaisesEvents, &PicBox::Create},
     {kListBoxType, "列表框", "ListBox", kTypeRaisesEvents, &ListBox::Create},
     {kHyperLinkerType, "超级链接框", "HyperLinker", kTypeRaisesEvents, &HyperLinker::Create},
-    {kTimerType, "时钟", "Timer", kTypeFlagsTimer, nullptr},
+    {kTimerType, "时钟", "Timer", kTypeFlagsTimer, &Timer::Create},
     {kTransLabelType, "透明标签", "TransLabel", kTypeRaisesEvents, &TransLabel::Create},
     {kSuperBtnType, "超级按钮", "SuperBtn", kTypeRaisesEvents | kTypeButton, &SuperBtn::Create},
 };

@@ -7,9 +7,11 @@
 #include "app/unique_handle.h"
 #include "app/loaded_window_set.h"
 #include "ui/template/focus_order.h"
+#include "ui/template/form_background.h"
 #include "ui/template/frame_link.h"
 #include "ui/template/pointer_maker.h"
 #include "widgets/picture/icon_file.h"
+#include "widgets/picture_drawing.h"
 
 namespace quorvane {
 namespace {
@@ -354,10 +356,14 @@ bool FormWindow::PreTranslate(MSG& msg) {
 }
 
 void FormWindow::PaintBackground(HDC dc, const RECT& clip) {
-  const COLORREF colour = props_.BackColor == kSystemDefaultColor ? ::GetSysColor(COLOR_BTNFACE)
-                                                                   : static_cast<COLORREF>(props_.BackColor);
-  UniqueGdiObject brush(::CreateSolidBrush(colour));
-  ::FillRect(dc, &clip, static_cast<HBRUSH>(brush.get()));
+  if (!background_decoded_) {
+    background_decoded_ = true;
+    if (!props_.BackPicture.empty()) background_ = DrawablePicture::FromBytes(ByteView(props_.BackPicture));
+  }
+  RECT client{};
+  ::GetClientRect(hwnd(), &client);
+  PaintFormBackground(dc, clip, client.right, client.bottom, background_.get(), props_.BackPictureMode,
+                      props_.BackColor);
 }
 
 LRESULT FormWindow::Reflect(UINT message, WPARAM wparam, LPARAM lparam, bool& handled) {
@@ -433,6 +439,12 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT: {
       PaintScope paint(hwnd());
       if (!::IsRectEmpty(&paint.clip())) PaintBackground(paint.dc(), paint.clip());
+      return 0;
+    }
+    case WM_PRINTCLIENT: {
+      RECT client{};
+      ::GetClientRect(hwnd(), &client);
+      PaintBackground(reinterpret_cast<HDC>(wparam), client);
       return 0;
     }
     default: break;

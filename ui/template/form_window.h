@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "app/event_record.h"
@@ -13,6 +14,8 @@
 #include "ui/template/window_properties.h"
 
 namespace quorvane {
+
+class DrawablePicture;
 
 // The class registered for forms that name none.
 inline constexpr char kFormWindowClass[] = "RavokWindow";
@@ -43,6 +46,11 @@ class FormWindow : public Component {
   void ReenableDisabled();
   bool modal() const { return modal_; }
 
+  // Paints the background (back picture by its mode, back colour elsewhere) for the clip
+  // box `clip` of the client area into `dc`: a window's paint DC or a memory DC in tests.
+  // The back picture is decoded on the first call and kept until the form is destroyed.
+  void PaintBackground(HDC dc, const RECT& clip);
+
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
@@ -56,7 +64,6 @@ class FormWindow : public Component {
   bool HandleKey(MSG& msg);
   bool MoveFocusLikeTab();
   bool RaiseDefaultButton(HWND focused);
-  void PaintBackground(HDC dc, const RECT& clip);
   void ApplyIcons();
   void ApplyTitle();
   LRESULT Reflect(UINT message, WPARAM wparam, LPARAM lparam, bool& handled);
@@ -75,6 +82,10 @@ class FormWindow : public Component {
   HICON large_icon_ = nullptr;  // owned when made from the Icon bytes
   HICON small_icon_ = nullptr;
   std::vector<DisabledWindow> disabled_;
+  // The decoded BackPicture; `background_decoded_` once decoding was tried, so bytes that
+  // are no picture are not decoded again on every paint.
+  std::unique_ptr<DrawablePicture> background_;
+  bool background_decoded_ = false;
 };
 
 }  // namespace quorvane

@@ -1,6 +1,8 @@
 // The form's own properties, by index, as the frame's property services reach them.
 #include "ui/template/form_window.h"
 
+#include "widgets/picture_drawing.h"
+
 namespace quorvane {
 namespace {
 
@@ -80,8 +82,13 @@ bool FormWindow::SetOwnProperty(int index, const PropertyValue& value) {
       ::SetWindowPos(hwnd(), props_.AlwaysOnTop != 0 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       break;
-    case kBackColor:
     case kBackPicture:
+      // The new bytes are decoded by the next paint.
+      background_.reset();
+      background_decoded_ = false;
+      ::InvalidateRect(hwnd(), nullptr, TRUE);
+      break;
+    case kBackColor:
     case kBackPictureMode: ::InvalidateRect(hwnd(), nullptr, TRUE); break;
     default: break;
   }

@@ -75,8 +75,6 @@ TEST(FrameProcess, FatalConditionsShowTheirMessageAndExitWithMinusOne) {
       {L"frame_window_probe.exe", L"unknown-window-event", L"未找到引发事件的窗口"},
       {L"frame_window_probe.exe", L"property-unknown-window", L"未载入欲访问窗口组件所在的窗口"},
       {L"frame_window_probe.exe", L"own-property-not-live", L"指定窗口尚未载入"},
-      // The product itself, until its component types can build the main window.
-      {L"quorvane.exe", L"", L"载入启动窗口失败"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,20 @@ TEST_F(Tool, TheHelpWindowIsModalAndEscClosesOnlyItThenEscOnTheMainWindowEndsWit
   tool_.Click(tool_.Control(kHelpButton));
   HWND help = WaitForProcessWindow(tool_.process().id(), L"说明", 10000);
   ASSERT_NE(help, nullptr);
-  EXPECT_FALSE(::IsWindowEnabled(tool_.main())) << "the main window takes input while help is open";
+  EXPECT_TRUE(WaitUntil(5000, [&] { return !::IsWindowEnabled(tool_.main()); }))
+      << "the main window takes input while help is open";
+  // A click on the main window's refresh button does nothing while help is open.
+  ::SendMessageW(tool_.Control(kPlayerList), LB_RESETCONTENT, 0, 0);
+  RECT refresh;
+  ::GetWindowRect(tool_.Control(kRefreshButton), &refresh);
+  ::SetCursorPos((refresh.left + refresh.right) / 2, (refresh.top + refresh.bottom) / 2);
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  ::SendInput(2, click, sizeof(INPUT));
+  ::Sleep(500);
+  EXPECT_TRUE(tool_.ListItems().empty()) << "the refresh button answered while help was open";
 
   ::SetForegroundWindow(help);
   WaitUntil(3000, [&] { return ::GetForegroundWindow() == help; });
@@ -175,6 +189,64 @@ TEST_F(Tool, TheHelpWindowIsModalAndEscClosesOnlyItThenEscOnTheMainWindowEndsWit
   tool_.PressKey(VK_ESCAPE);
   ASSERT_TRUE(tool_.process().WaitForExit(10000));
   EXPECT_EQ(tool_.process().ExitCode(), 0u);
+}
+
+TEST_F(Tool, AGameStartedLaterIsAttachedButTheListFillsOnlyOnRefresh) {
+  tool_ = ToolSession::Start();
+  ASSERT_NE(tool_.main(), nullptr);
+  ::Sleep(700);
+  EXPECT_TRUE(tool_.ListItems().empty());
+  game_ = StandinGame::Start(L"--players 12");
+  ASSERT_TRUE(game_.ready());
+  // Within a few timer ticks the tool has attached; the list still waits for a refresh.
+  ::Sleep(1500);
+  EXPECT_TRUE(tool_.ListItems().empty()) << "the list filled without a refresh";
+  tool_.Click(tool_.Control(kRefreshButton));
+  EXPECT_TRUE(tool_.WaitForListCount(12, 10000));
+}
+
+TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {
+  StartBoth(L"--players 15");
+  ASSERT_TRUE(tool_.WaitForListCount(15, 20000));
+  ASSERT_TRUE(game_.RequestExit());
+  ::Sleep(1200);  // ticks while the game is away
+  tool_.Click(tool_.Control(kRefreshButton));
+  ASSERT_TRUE(tool_.WaitForListCount(0, 5000)) << "a refresh without the game left items";
+  EXPECT_FALSE(tool_.process().WaitForExit(0));
+  game_ = StandinGame::Start(L"--players 9");
+  ASSERT_TRUE(game_.ready());
+  ::Sleep(1200);
+  tool_.Click(tool_.Control(kRefreshButton));
+  EXPECT_TRUE(tool_.WaitForListCount(9, 10000)) << "the tool did not attach to the new game";
+}
+
+// The photograph opens the author's blog page with "iexplore.exe"; the test puts a recorder
+// in that program's place in its Wine prefix and puts the original back afterwards.
+TEST_F(Tool, AClickOnThePhotographOpensTheBlogPageThroughTheBrowser) {
+  wchar_t system[MAX_PATH] = {};
+  ::GetSystemDirectoryW(system, MAX_PATH);
+  const std::wstring browser = std::wstring(system) + L"\\iexplore.exe";
+  const std::wstring saved = TempFilePath(L"quorvane_iexplore_saved.exe");
+  const std::wstring log = TempFilePath(L"quorvane_link_recorder.txt");
+  ::DeleteFileW(log.c_str());
+  ASSERT_TRUE(::CopyFileW(browser.c_str(), saved.c_str(), FALSE));
+  ASSERT_TRUE(::CopyFileW((ExecutableDirectory() + L"link_recorder.exe").c_str(), browser.c_str(), FALSE));
+  StartBoth(L"--players 5");
+  ASSERT_TRUE(tool_.WaitForListCount(5, 20000));
+  tool_.Click(tool_.Control(kPhoto));
+  std::wstring recorded;
+  const bool ran = WaitUntil(10000, [&] {
+    if (std::FILE* f = ::_wfopen(log.c_str(), L"rb")) {
+      wchar_t buffer[512] = {};
+      recorded.assign(buffer, std::fread(buffer, sizeof(wchar_t), 511, f));
+      std::fclose(f);
+    }
+    return !recorded.empty();
+  });
+  ::CopyFileW(saved.c_str(), browser.c_str(), FALSE);
+  ASSERT_TRUE(ran) << "the browser was not started";
+  EXPECT_NE(recorded.find(L"https://www.example.com/brindt/blog/default.html"), std::wstring::npos);
+  EXPECT_EQ(tool_.ListItems().size(), 5u) << "the click changed the tool's state";
 }
 
 }  // namespace

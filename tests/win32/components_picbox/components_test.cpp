@@ -5,8 +5,6 @@
 
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "app/byte_set_value.h"
 #include "app/frame_services.h"
 #include "app/property_access.h"
@@ -271,12 +269,6 @@ TEST(PictureComponentCreation, BlocksOfALaterVersionCreateNothing) {
   timer[0] = 2;
   params.property_block = ByteView(timer);
   EXPECT_EQ(Timer::Create(params), nullptr);
-}
-
-// Not a check: shows the form for a screenshot (QUORVANE_SHOW_SECONDS, default 20).
-TEST_F(PictureComponents, DISABLED_ShowForAScreenshot) {
-  const char* seconds = std::getenv("QUORVANE_SHOW_SECONDS");
-  Pump(static_cast<DWORD>(seconds != nullptr ? std::atoi(seconds) : 20) * 1000);
 }
 
 }  // namespace

@@ -221,31 +221,69 @@ TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {
 }
 
 // The photograph opens the author's blog page with "iexplore.exe"; the test puts a recorder
-// in that program's place in its Wine prefix and puts the original back afterwards.
+// in that program's places in its Wine prefix and puts the originals back afterwards.
+class RecorderInPlaceOfBrowser {
+ public:
+  RecorderInPlaceOfBrowser() {
+    wchar_t system[MAX_PATH] = {};
+    ::GetSystemDirectoryW(system, MAX_PATH);
+    wchar_t programs[MAX_PATH] = {};
+    ::GetEnvironmentVariableW(L"ProgramFiles", programs, MAX_PATH);
+    const std::wstring places[] = {std::wstring(system) + L"\\iexplore.exe",
+                                   std::wstring(programs) + L"\\Internet Explorer\\iexplore.exe"};
+    for (const std::wstring& place : places) {
+      const std::wstring saved = place + L".quorvane-saved";
+      if (!::CopyFileW(place.c_str(), saved.c_str(), FALSE)) continue;
+      if (::CopyFileW((ExecutableDirectory() + L"link_recorder.exe").c_str(), place.c_str(), FALSE)) {
+        replaced_.push_back(place);
+      }
+    }
+    ::DeleteFileW(Log().c_str());
+    // Wine runs its own iexplore.exe unless told to load the file in its place.
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\DllOverrides", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                          &overrides_, nullptr) == ERROR_SUCCESS) {
+      const wchar_t native[] = L"native";
+      ::RegSetValueExW(overrides_, L"iexplore.exe", 0, REG_SZ, reinterpret_cast<const BYTE*>(native), sizeof(native));
+    }
+  }
+  ~RecorderInPlaceOfBrowser() {
+    if (overrides_ != nullptr) {
+      ::RegDeleteValueW(overrides_, L"iexplore.exe");
+      ::RegCloseKey(overrides_);
+    }
+    for (const std::wstring& place : replaced_) {
+      const std::wstring saved = place + L".quorvane-saved";
+      ::CopyFileW(saved.c_str(), place.c_str(), FALSE);
+      ::DeleteFileW(saved.c_str());
+    }
+  }
+  bool ready() const { return !replaced_.empty(); }
+  static std::wstring Log() { return TempFilePath(L"quorvane_link_recorder.txt"); }
+  static std::wstring Recorded() {
+    std::wstring text;
+    if (std::FILE* f = ::_wfopen(Log().c_str(), L"rb")) {
+      wchar_t buffer[512] = {};
+      text.assign(buffer, std::fread(buffer, sizeof(wchar_t), 511, f));
+      std::fclose(f);
+    }
+    return text;
+  }
+
+ private:
+  std::vector<std::wstring> replaced_;
+  HKEY overrides_ = nullptr;
+};
+
 TEST_F(Tool, AClickOnThePhotographOpensTheBlogPageThroughTheBrowser) {
-  wchar_t system[MAX_PATH] = {};
-  ::GetSystemDirectoryW(system, MAX_PATH);
-  const std::wstring browser = std::wstring(system) + L"\\iexplore.exe";
-  const std::wstring saved = TempFilePath(L"quorvane_iexplore_saved.exe");
-  const std::wstring log = TempFilePath(L"quorvane_link_recorder.txt");
-  ::DeleteFileW(log.c_str());
-  ASSERT_TRUE(::CopyFileW(browser.c_str(), saved.c_str(), FALSE));
-  ASSERT_TRUE(::CopyFileW((ExecutableDirectory() + L"link_recorder.exe").c_str(), browser.c_str(), FALSE));
+  RecorderInPlaceOfBrowser recorder;
+  ASSERT_TRUE(recorder.ready());
   StartBoth(L"--players 5");
   ASSERT_TRUE(tool_.WaitForListCount(5, 20000));
   tool_.Click(tool_.Control(kPhoto));
-  std::wstring recorded;
-  const bool ran = WaitUntil(10000, [&] {
-    if (std::FILE* f = ::_wfopen(log.c_str(), L"rb")) {
-      wchar_t buffer[512] = {};
-      recorded.assign(buffer, std::fread(buffer, sizeof(wchar_t), 511, f));
-      std::fclose(f);
-    }
-    return !recorded.empty();
-  });
-  ::CopyFileW(saved.c_str(), browser.c_str(), FALSE);
-  ASSERT_TRUE(ran) << "the browser was not started";
-  EXPECT_NE(recorded.find(L"https://www.example.com/brindt/blog/default.html"), std::wstring::npos);
+  ASSERT_TRUE(WaitUntil(10000, [&] { return !RecorderInPlaceOfBrowser::Recorded().empty(); }))
+      << "the browser was not started";
+  EXPECT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://www.example.com/brindt/blog/default.html"),
+            std::wstring::npos);
   EXPECT_EQ(tool_.ListItems().size(), 5u) << "the click changed the tool's state";
 }
 

@@ -1,11 +1,12 @@
 // Stands in for the browser in the test prefix: writes its command line to
-// %TEMP%\quorvane_link_recorder.txt and exits.
+// %TEMP%\quorvane_link_recorder.txt and exits. A GUI program, so no console window opens
+// over the windows a test is reading pixels from.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 
-int main() {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   wchar_t temp[MAX_PATH] = {};
   ::GetTempPathW(MAX_PATH, temp);
   const std::wstring path = std::wstring(temp) + L"quorvane_link_recorder.txt";

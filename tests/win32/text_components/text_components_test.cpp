@@ -263,8 +263,10 @@ TEST_F(TextComponents, TheLinkTakesItsHoverColourUnderThePointerAndItsVisitedCol
     ProcessPendingMessages();
     return !object->hover();
   }));
-  Pump();
-  EXPECT_TRUE(shows(kVisited));
+  EXPECT_TRUE(WaitUntil(3000, [&] {
+    ProcessPendingMessages();
+    return shows(kVisited);
+  }));
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+// Benchmark, not a test: FillPlayerList over the game link into a real list box, against
+// the bare sequence of system calls the fill makes for the same players (the same process
+// openings, reads and code-page conversions, with no list and no frame); and FindPlayers.
+// Runs the stand-in game with 1,500 and 20,000 players and prints one table.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/game_attach.h"
+#include "players/player_operations.h"
+#include "players/player_record.h"
+#include "tests/win32/support/standin_game.h"
+#include "ui/forms/game_link_access.h"
+#include "widgets/live_player_boxes.h"
+
+using namespace quorvane;
+
+namespace {
+
+class FixedSearch : public players::SearchTextBox {
+ public:
+  explicit FixedSearch(std::string text) : text_(std::move(text)) {}
+  std::string Content() override { return text_; }
+
+ private:
+  std::string text_;
+};
+
+double NowMs() {
+  LARGE_INTEGER frequency, now;
+  ::QueryPerformanceFrequency(&frequency);
+  ::QueryPerformanceCounter(&now);
+  return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+template <typename Work>
+double MedianMs(int runs, Work work) {
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const double start = NowMs();
+    work();
+    times.push_back(NowMs() - start);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+bool ReadFromGame(DWORD pid, uint32_t address, void* out, SIZE_T count) {
+  HANDLE process = ::OpenProcess(0x1F0FFF, FALSE, pid);
+  if (process == nullptr) return false;
+  SIZE_T done = 0;
+  const BOOL ok = ::ReadProcessMemory(process, reinterpret_cast<LPCVOID>(static_cast<uintptr_t>(address)), out, count, &done);
+  ::CloseHandle(process);
+  return ok && done == count;
+}
+
+std::string BareName(DWORD pid, uint32_t record, uint32_t element) {
+  int32_t address = -1;
+  if (!ReadFromGame(pid, players::RecordElementAddress(record, element), &address, sizeof(address))) address = -1;
+  std::vector<uint8_t> bytes(players::kNameReadBytes);
+  if (!ReadFromGame(pid, static_cast<uint32_t>(address), bytes.data(), bytes.size())) return std::string();
+  size_t units = 0;
+  while (units * 2 + 1 < bytes.size() && (bytes[units * 2] | bytes[units * 2 + 1]) != 0) ++units;
+  if (units == 0) return std::string();
+  const auto* wide = reinterpret_cast<const wchar_t*>(bytes.data());
+  const int length = ::WideCharToMultiByte(936, 0, wide, static_cast<int>(units), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(length), '\0');
+  ::WideCharToMultiByte(936, 0, wide, static_cast<int>(units), out.data(), length, nullptr, nullptr);
+  return out;
+}
+
+// The fill's system calls alone: per record two pointer reads, two name reads and their
+// conversions, up to the first record without names.
+size_t BareSequence(DWORD pid, uint32_t table_base) {
+  for (uint32_t index = 0;; ++index) {
+    const uint32_t record = players::PlayerRecordAddress(table_base, 0x260, index);
+    const std::string a = BareName(pid, record, players::kNameAElement);
+    const std::string b = BareName(pid, record, players::kNameBElement);
+    if (a.empty() && b.empty()) return index;
+  }
+}
+
+}  // namespace
+
+int main() {
+  std::printf("%-8s %12s %12s %8s %12s %10s\n", "players", "fill ms", "bare ms", "ratio", "find ms", "find/fill");
+  for (int count : {1500, 20000}) {
+    test::StandinGame game = test::StandinGame::Start(L"--players " + std::to_wstring(count));
+    if (!game.ready()) {
+      std::printf("the stand-in did not start\n");
+      return 1;
+    }
+    game::AttachToGame();
+    HWND list = ::CreateWindowExA(0, "LISTBOX", "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_POPUP, 0, 0, 200, 300,
+                                  nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    LivePlayerListBox box(list);
+    FixedSearch search("1");
+    GameLinkAccess access;
+    players::PlayerState state;
+    players::PlayerOperations operations(state, box, search, access);
+    const int runs = count > 5000 ? 3 : 7;
+    const double fill = MedianMs(runs, [&] { operations.FillPlayerList(); });
+    size_t bare_count = 0;
+    const double bare = MedianMs(runs, [&] {
+      bare_count = BareSequence(game.id(), static_cast<uint32_t>(game::Attachment.PlayerTableBase));
+    });
+    const double find = MedianMs(runs, [&] { operations.FindPlayers(); });
+    std::printf("%-8d %12.1f %12.1f %8.2f %12.1f %10.2f   (%zu records read)\n", count, fill, bare, fill / bare, find,
+                find / fill, bare_count);
+    ::DestroyWindow(list);
+  }
+  return 0;
+}

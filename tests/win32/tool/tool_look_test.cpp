@@ -1,0 +1,144 @@
+// How Quorvane's windows look on the screen, by pixel probes at known points: the tiled
+// background, the photograph, a button's picture, the list's colours and the usage text
+// of the help window drawn over its background.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "tests/win32/support/standin_game.h"
+#include "tests/win32/tool/tool_session.h"
+#include "ui/forms/embedded_template.h"
+#include "ui/forms/form_ids.h"
+#include "ui/template/pic_box_properties.h"
+#include "ui/template/super_btn_properties.h"
+#include "ui/template/unit_lookup.h"
+#include "ui/template/unit_record.h"
+#include "ui/template/window_properties.h"
+#include "ui/template/window_template.h"
+#include "widgets/picture/picture_decoder.h"
+
+namespace quorvane::test {
+namespace {
+
+// The property block of unit `unit` of form `form` in the embedded template.
+std::vector<uint8_t> StoredBlock(UnitId form, UnitId unit) {
+  WindowTemplate tmpl;
+  if (!ReadWindowTemplate(EmbeddedTemplate(), tmpl).ok()) return {};
+  const WindowForm* found = FindForm(tmpl, form);
+  if (found == nullptr) return {};
+  for (const UnitEntry& entry : found->units) {
+    UnitRecord record;
+    if (entry.id == unit && ReadUnitRecord(entry.record, record).ok()) return record.property_block;
+  }
+  return {};
+}
+
+COLORREF ScreenColour(HWND hwnd, int x, int y) {
+  POINT at{x, y};
+  ::ClientToScreen(hwnd, &at);
+  HDC screen = ::GetDC(nullptr);
+  const COLORREF colour = ::GetPixel(screen, at.x, at.y);
+  ::ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+COLORREF PixelColour(const DecodedPicture& picture, int x, int y) {
+  const Pixel p = picture.At(x, y);
+  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+TEST(ToolLook, TheMainWindowShowsItsBackgroundPhotographButtonsAndListColours) {
+  StandinGame game = StandinGame::Start(L"--players 8");
+  ASSERT_TRUE(game.ready());
+  ToolSession tool = ToolSession::Start();
+  ASSERT_NE(tool.main(), nullptr);
+  ASSERT_TRUE(tool.WaitForListCount(8, 20000));
+  ::Sleep(500);
+  HWND main = tool.main();
+
+  WindowProperties window;
+  ASSERT_TRUE(ReadWindowProperties(StoredBlock(kMainWindowFormId, kMainWindowUnitId), window).ok());
+  const std::optional<DecodedPicture> background = DecodePicture(window.BackPicture);
+  ASSERT_TRUE(background.has_value());
+  // Between the list and the buttons, and under the last button, only the background shows.
+  for (POINT at : {POINT{545, 100}, POINT{600, 306}, POINT{545, 20}}) {
+    EXPECT_EQ(ScreenColour(main, at.x, at.y), PixelColour(*background, at.x, at.y)) << at.x << "," << at.y;
+  }
+
+  PicBoxProperties photo;
+  ASSERT_TRUE(ReadPicBoxProperties(StoredBlock(kMainWindowFormId, 0x16013FF3), photo).ok());
+  const std::optional<DecodedPicture> photo_picture = DecodePicture(photo.Picture);
+  ASSERT_TRUE(photo_picture.has_value());
+  HWND photo_window = tool.Control(kPhoto);
+  RECT box;
+  ::GetClientRect(photo_window, &box);
+  // Stretched to the box: a point maps to the same fraction of the picture.
+  for (POINT at : {POINT{168, 156}, POINT{60, 250}, POINT{300, 40}}) {
+    const COLORREF expected = PixelColour(*photo_picture, at.x * photo_picture->width / box.right,
+                                          at.y * photo_picture->height / box.bottom);
+    EXPECT_TRUE(Near(ScreenColour(photo_window, at.x, at.y), expected, 48)) << at.x << "," << at.y;
+  }
+
+  SuperBtnProperties refresh;
+  ASSERT_TRUE(ReadSuperBtnProperties(StoredBlock(kMainWindowFormId, 0x16013FF7), refresh).ok());
+  const std::optional<DecodedPicture> bar = DecodePicture(refresh.PicOut);
+  ASSERT_TRUE(bar.has_value());
+  HWND button = tool.Control(kRefreshButton);
+  EXPECT_EQ(ScreenColour(button, 6, 26), PixelColour(*bar, 6, 26)) << "the button's picture, outside its caption";
+
+  // The list: orange behind the items, blue text somewhere in the first row, the selection
+  // highlighted.
+  HWND list = tool.Control(kPlayerList);
+  RECT list_rect;
+  ::GetClientRect(list, &list_rect);
+  const int row = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  EXPECT_EQ(ScreenColour(list, list_rect.right - 3, row * 7 + row / 2), RGB(255, 128, 0));
+  bool blue_text = false;
+  for (int x = 2; x < 120 && !blue_text; ++x) {
+    for (int y = row; y < 2 * row && !blue_text; ++y) blue_text = ScreenColour(list, x, y) == RGB(0, 0, 255);
+  }
+  EXPECT_TRUE(blue_text) << "no blue text in the second row";
+  EXPECT_NE(ScreenColour(list, list_rect.right - 3, row / 2), RGB(255, 128, 0)) << "the first row is not selected";
+}
+
+TEST(ToolLook, TheHelpWindowShowsTheUsageTextOverItsBackground) {
+  StandinGame game = StandinGame::Start(L"--players 3");
+  ASSERT_TRUE(game.ready());
+  ToolSession tool = ToolSession::Start();
+  ASSERT_NE(tool.main(), nullptr);
+  tool.Click(tool.Control(kHelpButton));
+  HWND help = WaitForProcessWindow(tool.process().id(), L"说明", 10000);
+  ASSERT_NE(help, nullptr);
+  ::Sleep(800);
+  WindowProperties window;
+  ASSERT_TRUE(ReadWindowProperties(StoredBlock(kHelpWindowFormId, kHelpWindowUnitId), window).ok());
+  const std::optional<DecodedPicture> background = DecodePicture(window.BackPicture);
+  ASSERT_TRUE(background.has_value());
+  // In the usage text's area (336, 8, 336 x 256) some pixels are text and the rest is the
+  // background picture showing through.
+  int text = 0, through = 0;
+  for (int y = 10; y < 260; y += 3) {
+    for (int x = 340; x < 668; x += 3) {
+      const COLORREF shown = ScreenColour(help, x, y);
+      if (shown == PixelColour(*background, x, y)) {
+        ++through;
+      } else {
+        ++text;
+      }
+    }
+  }
+  EXPECT_GT(text, 50) << "no usage text drawn";
+  EXPECT_GT(through, text) << "the label hides the background";
+}
+
+}  // namespace
+}  // namespace quorvane::test

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -83,10 +84,29 @@ size_t BareSequence(DWORD pid, uint32_t table_base) {
   }
 }
 
+// The physical limit: the whole table in one read, and all the names in one more read
+// (the stand-in keeps them in one block after the table's pointers say where).
+size_t OneReadOfEverything(DWORD pid, uint32_t table_base, size_t records) {
+  std::vector<uint8_t> table(records * 0x260);
+  if (!ReadFromGame(pid, table_base, table.data(), table.size())) return 0;
+  uint32_t lowest = 0xFFFFFFFFu, highest = 0;
+  for (size_t r = 0; r < records; ++r) {
+    for (uint32_t element : {players::kNameAElement, players::kNameBElement}) {
+      uint32_t address = 0;
+      std::memcpy(&address, &table[r * 0x260 + element * 4], 4);
+      lowest = std::min(lowest, address);
+      highest = std::max(highest, address);
+    }
+  }
+  std::vector<uint8_t> names(highest - lowest + players::kNameReadBytes);
+  return ReadFromGame(pid, lowest, names.data(), names.size()) ? records : 0;
+}
+
 }  // namespace
 
 int main() {
-  std::printf("%-8s %12s %12s %8s %12s %10s\n", "players", "fill ms", "bare ms", "ratio", "find ms", "find/fill");
+  std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s\n", "players", "fill ms", "bare ms", "ratio",
+              "find ms", "find/fill", "limit ms", "bare/limit", "copy ms", "paste ms");
   for (int count : {1500, 20000}) {
     test::StandinGame game = test::StandinGame::Start(L"--players " + std::to_wstring(count));
     if (!game.ready()) {
@@ -108,8 +128,18 @@ int main() {
       bare_count = BareSequence(game.id(), static_cast<uint32_t>(game::Attachment.PlayerTableBase));
     });
     const double find = MedianMs(runs, [&] { operations.FindPlayers(); });
-    std::printf("%-8d %12.1f %12.1f %8.2f %12.1f %10.2f   (%zu records read)\n", count, fill, bare, fill / bare, find,
-                find / fill, bare_count);
+    const double limit = MedianMs(runs, [&] {
+      OneReadOfEverything(game.id(), static_cast<uint32_t>(game::Attachment.PlayerTableBase), bare_count);
+    });
+    operations.FillPlayerList();
+    ::SendMessageA(list, LB_SETCURSEL, 7, 0);
+    operations.PlayerIndexOfItem();
+    const double copy = MedianMs(runs, [&] { operations.CopyPlayer(); });
+    ::SendMessageA(list, LB_SETCURSEL, 9, 0);
+    operations.PlayerIndexOfItem();
+    const double paste = MedianMs(runs, [&] { operations.PastePlayer(true); });
+    std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f   (%zu records)\n", count, fill,
+                bare, fill / bare, find, find / fill, limit, bare / limit, copy, paste, bare_count);
     ::DestroyWindow(list);
   }
   return 0;

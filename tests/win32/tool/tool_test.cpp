@@ -90,6 +90,21 @@ TEST_F(Tool, StartUpFillsTheListInTableOrderUpToTheFirstNamelessRecordAndSelects
     EXPECT_EQ(items[index], ExpectedItem(roster, index)) << index;
   }
   EXPECT_EQ(tool_.ListSelection(), 0);
+
+  // Centred at 677 x 338, with every component of the template as a child window.
+  RECT rect;
+  ::GetWindowRect(tool_.main(), &rect);
+  EXPECT_EQ(rect.right - rect.left, 677);
+  EXPECT_EQ(rect.bottom - rect.top, 338);
+  EXPECT_EQ(rect.left, (::GetSystemMetrics(SM_CXSCREEN) - 677) / 2);
+  EXPECT_EQ(rect.top, (::GetSystemMetrics(SM_CYSCREEN) - 338) / 2);
+  for (int id = 100; id <= 200; id += 10) {
+    HWND child = tool_.Control(id);
+    EXPECT_NE(child, nullptr) << "no component with control id " << id;
+    if (id == 130) continue;  // the timer
+    EXPECT_TRUE(::IsWindowVisible(child)) << id;
+  }
+  EXPECT_FALSE(::IsWindowVisible(tool_.Control(130))) << "the timer shows a window";
 }
 
 TEST_F(Tool, CopyThenPasteChangesExactlyTheTargetsPastedDwordsAlsoInAFilteredList) {

@@ -41,6 +41,20 @@ UniqueGdiObject MakeSolidBrush(uint32_t colour, int system_index) {
   return UniqueGdiObject(::CreateSolidBrush(ResolveColour(colour, system_index)));
 }
 
+bool RegisterComponentClass(const char* name, UINT class_style, HCURSOR cursor) {
+  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  WNDCLASSA existing;
+  if (::GetClassInfoA(instance, name, &existing)) return true;
+  WNDCLASSA wc = {};
+  wc.style = class_style;
+  wc.lpfnWndProc = ::DefWindowProcA;
+  wc.hInstance = instance;
+  wc.hCursor = cursor != nullptr ? cursor : ::LoadCursorA(nullptr, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+  wc.lpszClassName = name;
+  return ::RegisterClassA(&wc) != 0;
+}
+
 void ApplyBorderStyle(HWND hwnd, int32_t border) {
   static const DWORD kExtended[] = {0, WS_EX_CLIENTEDGE, WS_EX_DLGMODALFRAME, WS_EX_STATICEDGE,
                                     WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME, 0};

@@ -30,6 +30,11 @@ inline HFONT FontOrDefault(const UniqueGdiObject& font) {
 // A solid brush of `colour` (sentinel resolved to `system_index`).
 UniqueGdiObject MakeSolidBrush(uint32_t colour, int system_index);
 
+// Registers the window class `name` of a component type in this program, unless it
+// exists: DefWindowProcA, NULL_BRUSH background, `class_style` and `cursor` (the arrow when
+// null). False when the system refuses.
+bool RegisterComponentClass(const char* name, UINT class_style, HCURSOR cursor = nullptr);
+
 // Applies the shared border style: 0 none, 1 client edge, 2 modal frame, 3 static edge,
 // 4 client edge and modal frame, 5 WS_BORDER; other values are clamped into 0..5. The
 // frame is recomputed at once.

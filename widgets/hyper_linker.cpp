@@ -10,6 +10,7 @@
 #include "widgets/browser_command.h"
 #include "widgets/component_style.h"
 #include "widgets/label_text_rules.h"
+#include "widgets/window_text.h"
 
 namespace quorvane {
 namespace {
@@ -20,20 +21,6 @@ enum LinkProperty : int {
   kCaption = 0, kLinkKind, kEmailAddress, kWebAddress, kNormalColor, kVisitedColor, kHoverColor, kBackColor,
   kBorder, kFont,
 };
-
-void RegisterLinkClass() {
-  HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSA existing;
-  if (::GetClassInfoA(instance, kHyperLinkerClass, &existing)) return;
-  WNDCLASSA wc = {};
-  wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = ::DefWindowProcA;
-  wc.hInstance = instance;
-  wc.hCursor = StandardCursor(14);  // the program's own hand pointer
-  wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
-  wc.lpszClassName = kHyperLinkerClass;
-  ::RegisterClassA(&wc);
-}
 
 // The default value of HKEY_CLASSES_ROOT\<key>, at most 260 bytes; nothing when the key
 // cannot be opened or read.
@@ -58,14 +45,6 @@ bool OpenWithRegisteredBrowser(const std::string& target) {
   return line && ::WinExec(line->c_str(), SW_SHOW) > 32;
 }
 
-std::string WindowText(HWND hwnd) {
-  const int length = ::GetWindowTextLengthA(hwnd);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  text.resize(static_cast<size_t>(::GetWindowTextA(hwnd, text.data(), length + 1)));
-  return text;
-}
-
 }  // namespace
 
 HyperLinker::HyperLinker(const ComponentCreateParams& params, HyperLinkerProperties props)
@@ -74,7 +53,10 @@ HyperLinker::HyperLinker(const ComponentCreateParams& params, HyperLinkerPropert
 Component* HyperLinker::Create(const ComponentCreateParams& params) {
   HyperLinkerProperties props;
   if (!ReadHyperLinkerProperties(params.property_block, props).ok()) return nullptr;
-  RegisterLinkClass();
+  // The class pointer is the program's own hand.
+  if (!RegisterComponentClass(kHyperLinkerClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, StandardCursor(14))) {
+    return nullptr;
+  }
   HWND hwnd = ::CreateWindowExA(0, kHyperLinkerClass, props.Caption.c_str(), params.style | WS_CHILD | WS_CLIPSIBLINGS,
                                 params.left, params.top, params.width, params.height, params.parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)),

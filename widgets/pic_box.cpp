@@ -17,19 +17,6 @@ constexpr UINT_PTR kAnimationTimer = 1;
 constexpr int32_t kShortestFrameDelay = 20;
 constexpr int32_t kDelayForShortFrames = 100;
 
-bool RegisterPicBoxClass(HINSTANCE instance) {
-  WNDCLASSA existing;
-  if (::GetClassInfoA(instance, kPicBoxClass, &existing)) return true;
-  WNDCLASSA wc = {};
-  wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = ::DefWindowProcA;
-  wc.hInstance = instance;
-  wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
-  wc.lpszClassName = kPicBoxClass;
-  return ::RegisterClassA(&wc) != 0;
-}
-
 }  // namespace
 
 PicBox::PicBox(const ComponentCreateParams& params, PicBoxProperties props)
@@ -41,7 +28,7 @@ Component* PicBox::Create(const ComponentCreateParams& params) {
   PicBoxProperties props;
   if (!ReadPicBoxProperties(params.property_block, props).ok()) return nullptr;
   HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  if (!RegisterPicBoxClass(instance)) return nullptr;
+  if (!RegisterComponentClass(kPicBoxClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW)) return nullptr;
   HWND hwnd = ::CreateWindowExA(0, kPicBoxClass, "", params.style | WS_CHILD | WS_CLIPSIBLINGS, params.left,
                                 params.top, params.width, params.height, params.parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)), instance, nullptr);

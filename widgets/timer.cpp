@@ -1,22 +1,10 @@
 #include "widgets/timer.h"
 
 #include "ui/template/frame_link.h"
+#include "widgets/component_style.h"
 
 namespace quorvane {
 namespace {
-
-bool RegisterTimerClass(HINSTANCE instance) {
-  WNDCLASSA existing;
-  if (::GetClassInfoA(instance, kTimerClass, &existing)) return true;
-  WNDCLASSA wc = {};
-  wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = ::DefWindowProcA;
-  wc.hInstance = instance;
-  wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
-  wc.lpszClassName = kTimerClass;
-  return ::RegisterClassA(&wc) != 0;
-}
 
 }  // namespace
 
@@ -27,7 +15,7 @@ Component* Timer::Create(const ComponentCreateParams& params) {
   TimerProperties props;
   if (!ReadTimerProperties(params.property_block, props).ok()) return nullptr;
   HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  if (!RegisterTimerClass(instance)) return nullptr;
+  if (!RegisterComponentClass(kTimerClass, CS_DBLCLKS)) return nullptr;
   // Never shown: the frame passes no WS_VISIBLE for a type that is never shown.
   HWND hwnd = ::CreateWindowExA(0, kTimerClass, nullptr, (params.style & ~WS_VISIBLE) | WS_CHILD | WS_CLIPSIBLINGS,
                                 params.left, params.top, params.width, params.height, params.parent,

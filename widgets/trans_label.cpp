@@ -6,6 +6,7 @@
 #include "app/gdi_scope.h"
 #include "widgets/component_style.h"
 #include "widgets/label_text_rules.h"
+#include "widgets/window_text.h"
 
 namespace quorvane {
 namespace {
@@ -13,28 +14,6 @@ namespace {
 constexpr char kTransLabelClass[] = "QuorvaneTransLabel";
 
 enum LabelProperty : int { kCaption = 0, kEffect, kFont, kTextColor, kHAlign, kWordWrap, kVAlign };
-
-void RegisterLabelClass() {
-  HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSA existing;
-  if (::GetClassInfoA(instance, kTransLabelClass, &existing)) return;
-  WNDCLASSA wc = {};
-  wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = ::DefWindowProcA;
-  wc.hInstance = instance;
-  wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
-  wc.lpszClassName = kTransLabelClass;
-  ::RegisterClassA(&wc);
-}
-
-std::string WindowText(HWND hwnd) {
-  const int length = ::GetWindowTextLengthA(hwnd);
-  if (length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  text.resize(static_cast<size_t>(::GetWindowTextA(hwnd, text.data(), length + 1)));
-  return text;
-}
 
 // The visible descendants of `parent`, topmost first, each window after its own descendants.
 void CollectVisibleDescendants(HWND parent, std::vector<HWND>& out) {
@@ -53,7 +32,7 @@ TransLabel::TransLabel(const ComponentCreateParams& params, TransLabelProperties
 Component* TransLabel::Create(const ComponentCreateParams& params) {
   TransLabelProperties props;
   if (!ReadTransLabelProperties(params.property_block, props).ok()) return nullptr;
-  RegisterLabelClass();
+  if (!RegisterComponentClass(kTransLabelClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW)) return nullptr;
   HWND hwnd = ::CreateWindowExA(WS_EX_TRANSPARENT, kTransLabelClass, props.Caption.c_str(),
                                 params.style | WS_CHILD | WS_CLIPSIBLINGS, params.left, params.top, params.width,
                                 params.height, params.parent, reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)),

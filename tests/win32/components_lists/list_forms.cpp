@@ -8,6 +8,7 @@
 #include "ui/template/edit_box_properties.h"
 #include "ui/template/font_block.h"
 #include "ui/template/list_box_properties.h"
+#include "tests/win32/support/test_template.h"
 #include "ui/template/unit_record.h"
 #include "ui/template/window_properties.h"
 #include "ui/template/window_template.h"
@@ -39,15 +40,8 @@ const std::vector<EventBinding> kAllListEvents = {
 
 UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32_t width, int32_t height,
                std::vector<EventBinding> events, std::vector<uint8_t> block) {
-  UnitRecord record;
-  record.type = type;
-  record.left = left;
-  record.top = top;
-  record.width = width;
-  record.height = height;
-  record.flags = kUnitVisible | kUnitTabStop;
+  UnitRecord record = PlacedUnit(type, left, top, width, height, kUnitVisible | kUnitTabStop, std::move(block));
   record.events = std::move(events);
-  record.property_block = std::move(block);
   return {id, WriteUnitRecord(record)};
 }
 
@@ -118,14 +112,7 @@ FrameStartup ListsStartup() {
   };
   WindowTemplate tmpl;
   tmpl.forms = {form};
-  static const std::vector<uint8_t>* const bytes = new std::vector<uint8_t>(WriteWindowTemplate(tmpl));
-  FrameStartup startup;
-  startup.header.handlers = &kHandlerTable;
-  startup.header.template_data = bytes->data();
-  startup.header.template_length = static_cast<uint32_t>(bytes->size());
-  startup.header.library_count = kRuntimeLibraryCount;
-  startup.header.libraries = RuntimeLibraries();
-  return startup;
+  return StartupOver(WriteWindowTemplate(tmpl), &kHandlerTable, kRuntimeLibraryCount, RuntimeLibraries());
 }
 
 }  // namespace quorvane::test

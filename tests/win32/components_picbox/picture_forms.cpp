@@ -10,6 +10,7 @@
 #include "ui/template/component_type_id.h"
 #include "ui/template/pic_box_properties.h"
 #include "ui/template/timer_properties.h"
+#include "tests/win32/support/test_template.h"
 #include "ui/template/unit_record.h"
 #include "ui/template/window_properties.h"
 #include "ui/template/window_template.h"
@@ -32,15 +33,8 @@ const HandlerTable kHandlerTable{kHandlers, 2};
 
 UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32_t width, int32_t height,
                uint32_t flags, std::vector<EventBinding> events, std::vector<uint8_t> block) {
-  UnitRecord record;
-  record.type = type;
-  record.left = left;
-  record.top = top;
-  record.width = width;
-  record.height = height;
-  record.flags = flags;
+  UnitRecord record = PlacedUnit(type, left, top, width, height, flags, std::move(block));
   record.events = std::move(events);
-  record.property_block = std::move(block);
   return {id, WriteUnitRecord(record)};
 }
 
@@ -120,14 +114,7 @@ int EventCount(UnitId component, int32_t event) {
 }
 
 FrameStartup PictureStartup() {
-  static const std::vector<uint8_t>* const bytes = new std::vector<uint8_t>(TestTemplate());
-  FrameStartup startup;
-  startup.header.handlers = &kHandlerTable;
-  startup.header.template_data = bytes->data();
-  startup.header.template_length = static_cast<uint32_t>(bytes->size());
-  startup.header.library_count = kRuntimeLibraryCount;
-  startup.header.libraries = RuntimeLibraries();
-  return startup;
+  return StartupOver(TestTemplate(), &kHandlerTable, kRuntimeLibraryCount, RuntimeLibraries());
 }
 
 }  // namespace quorvane::test

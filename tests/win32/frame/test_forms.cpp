@@ -6,6 +6,7 @@
 #include "app/frame_services.h"
 #include "tests/win32/frame/probe_components.h"
 #include "ui/template/component_type_id.h"
+#include "tests/win32/support/test_template.h"
 #include "ui/template/unit_record.h"
 #include "ui/template/window_properties.h"
 #include "ui/template/window_template.h"
@@ -49,15 +50,8 @@ const HandlerTable kHandlerTable{kHandlers, sizeof(kHandlers) / sizeof(kHandlers
 UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32_t width, int32_t height,
                uint32_t flags, std::vector<EventBinding> events, std::vector<uint8_t> block, UnitId parent = 0,
                int32_t focus_key = 0, std::vector<uint8_t> cursor = {}) {
-  UnitRecord record;
-  record.type = type;
-  record.left = left;
-  record.top = top;
-  record.width = width;
-  record.height = height;
-  record.flags = flags;
+  UnitRecord record = PlacedUnit(type, left, top, width, height, flags, std::move(block));
   record.events = std::move(events);
-  record.property_block = std::move(block);
   record.parent = parent;
   record.focus_order_key = focus_key;
   record.cursor = std::move(cursor);
@@ -121,14 +115,7 @@ std::vector<uint8_t> TestTemplate() {
 }
 
 FrameStartup TestStartup() {
-  static const std::vector<uint8_t>* const bytes = new std::vector<uint8_t>(TestTemplate());
-  FrameStartup startup;
-  startup.header.handlers = &kHandlerTable;
-  startup.header.template_data = bytes->data();
-  startup.header.template_length = static_cast<uint32_t>(bytes->size());
-  startup.header.library_count = kProbeLibraryCount;
-  startup.header.libraries = ProbeLibraries();
-  return startup;
+  return StartupOver(TestTemplate(), &kHandlerTable, kProbeLibraryCount, ProbeLibraries());
 }
 
 }  // namespace quorvane::test

@@ -15,6 +15,7 @@
 #include "ui/template/form_window.h"
 #include "ui/template/frame_link.h"
 #include "ui/template/super_btn_properties.h"
+#include "tests/win32/support/test_template.h"
 #include "ui/template/unit_record.h"
 #include "ui/template/window_properties.h"
 #include "ui/template/window_template.h"
@@ -57,15 +58,8 @@ const HandlerTable kHandlerTable{kHandlers, 1};
 
 UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32_t width, int32_t height,
                uint32_t flags, std::vector<uint8_t> block) {
-  UnitRecord record;
-  record.type = type;
-  record.left = left;
-  record.top = top;
-  record.width = width;
-  record.height = height;
-  record.flags = flags;
+  UnitRecord record = PlacedUnit(type, left, top, width, height, flags, std::move(block));
   if (type == kTestSuperBtnType) record.events = {{0, kClickHandler}};
-  record.property_block = std::move(block);
   return {id, WriteUnitRecord(record)};
 }
 
@@ -184,16 +178,9 @@ std::vector<std::string>& ButtonLog() {
 }
 
 FrameStartup ButtonTestStartup() {
-  static const std::vector<uint8_t>* const bytes = new std::vector<uint8_t>(TestTemplate());
   static const Library* const library = new Library;
   SetSoundObserver(&LogSound);
-  FrameStartup startup;
-  startup.header.handlers = &kHandlerTable;
-  startup.header.template_data = bytes->data();
-  startup.header.template_length = static_cast<uint32_t>(bytes->size());
-  startup.header.library_count = 1;
-  startup.header.libraries = &library->pointer;
-  return startup;
+  return StartupOver(TestTemplate(), &kHandlerTable, 1, &library->pointer);
 }
 
 }  // namespace quorvane::test

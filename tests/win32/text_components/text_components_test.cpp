@@ -16,6 +16,7 @@
 #include "app/property_access.h"
 #include "app/text_value.h"
 #include "tests/win32/support/child_process.h"
+#include "tests/win32/support/test_template.h"
 #include "ui/template/component.h"
 #include "ui/template/form_window.h"
 #include "ui/template/frame_link.h"
@@ -47,15 +48,7 @@ constexpr COLORREF kVisited = RGB(128, 0, 128);
 
 UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32_t width, int32_t height,
                std::vector<uint8_t> block) {
-  UnitRecord record;
-  record.type = type;
-  record.left = left;
-  record.top = top;
-  record.width = width;
-  record.height = height;
-  record.flags = kUnitVisible;
-  record.property_block = std::move(block);
-  return {id, WriteUnitRecord(record)};
+  return {id, WriteUnitRecord(PlacedUnit(type, left, top, width, height, kUnitVisible, std::move(block)))};
 }
 
 std::vector<uint8_t> Template(const std::string& link_target) {
@@ -137,13 +130,7 @@ class RecorderBrowser {
 class TextComponents : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static std::vector<uint8_t> bytes = Template("http://quorvane.test/page?a=1");
-    FrameStartup startup;
-    startup.header.template_data = bytes.data();
-    startup.header.template_length = static_cast<uint32_t>(bytes.size());
-    startup.header.library_count = 1;
-    startup.header.libraries = TestLibraries();
-    InitialiseFrame(startup);
+    InitialiseFrame(StartupOver(Template("http://quorvane.test/page?a=1"), nullptr, 1, TestLibraries()));
   }
   void SetUp() override { ASSERT_TRUE(LoadWindow(kForm, false)); }
   void TearDown() override {

@@ -1,6 +1,7 @@
-// The bare program of the start-up benchmark: decodes the main window's background JPEG
-// with libjpeg-turbo and tiles it into a plain window of the main window's size, then
-// reports the time to its first complete paint and its peak working set.
+// The bare program of the start-up benchmark: takes the main window's background JPEG
+// from the same embedded template as the frame's side, decodes it with libjpeg-turbo and
+// tiles it into a plain window of the main window's size, then reports the time to its
+// first complete paint and its peak working set.
 #include <windows.h>
 
 #include <csetjmp>
@@ -10,7 +11,7 @@
 #include <jpeglib.h>
 
 #include "benchmarks/startup_measure.h"
-#include "ui/forms/embedded_template.h"
+#include "benchmarks/buttons_template.h"
 #include "ui/forms/form_ids.h"
 #include "ui/template/unit_record.h"
 #include "ui/template/window_properties.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
   WindowTemplate tmpl;
   WindowProperties window;
   UnitRecord record;
-  const WindowForm* form = ReadWindowTemplate(EmbeddedTemplate(), tmpl).ok() ? FindForm(tmpl, kMainWindowFormId) : nullptr;
+  const WindowForm* form = ReadWindowTemplate(bench::ButtonsOnlyTemplate(), tmpl).ok() ? FindForm(tmpl, kMainWindowFormId) : nullptr;
   if (form == nullptr || !ReadUnitRecord(form->units[0].record, record).ok() ||
       !ReadWindowProperties(record.property_block, window).ok() || !Decode(window.BackPicture)) {
     return 1;

@@ -3,22 +3,23 @@
 // its first complete paint and the peak working set.
 #include <windows.h>
 
-#include <vector>
-
 #include "app/frame_initialisation.h"
 #include "app/frame_services.h"
+#include "benchmarks/buttons_template.h"
 #include "benchmarks/startup_measure.h"
-#include "tests/win32/support/test_template.h"
 #include "ui/forms/form_ids.h"
 #include "widgets/runtime_libraries.h"
 
 int main(int argc, char** argv) {
   using namespace quorvane;
   // The window and its buttons only, without their handlers (the tool's handlers would
-  // look for the components left out).
-  std::vector<uint8_t> bytes = test::MainWindowButtonsOnlyTemplate();
-  if (bytes.empty()) return 1;
-  const FrameStartup startup = test::StartupOver(std::move(bytes), nullptr, kRuntimeLibraryCount, RuntimeLibraries());
+  // look for the components left out), embedded as the tool embeds its template.
+  const ByteView bytes = bench::ButtonsOnlyTemplate();
+  FrameStartup startup;
+  startup.header.template_data = bytes.data;
+  startup.header.template_length = static_cast<uint32_t>(bytes.size);
+  startup.header.library_count = kRuntimeLibraryCount;
+  startup.header.libraries = RuntimeLibraries();
   InitialiseFrame(startup);
   if (!LoadWindow(kMainWindowFormId, false)) return 1;
   bench::PaintEverything();

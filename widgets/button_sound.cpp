@@ -2,6 +2,8 @@
 
 #include <mmsystem.h>
 
+#include "app/late_bound_system_function.h"
+
 namespace quorvane {
 namespace {
 
@@ -15,7 +17,9 @@ WaveBytes& BytesInPlayer() {
 }
 
 bool Play(const void* sound, HMODULE module, DWORD flags) {
-  const bool accepted = ::PlaySoundA(static_cast<LPCSTR>(sound), module, flags) != FALSE;
+  // The sound library is loaded with the first sound, not at start-up.
+  static const auto play_sound = LateBoundSystemFunction<decltype(&::PlaySoundA)>("winmm.dll", "PlaySoundA");
+  const bool accepted = play_sound != nullptr && play_sound(static_cast<LPCSTR>(sound), module, flags) != FALSE;
   if (g_observer != nullptr) g_observer({sound, flags, accepted});
   return accepted;
 }

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "app/late_bound_system_function.h"
+
 namespace quorvane {
 namespace {
 
@@ -20,8 +22,11 @@ TOOLINFOA ToolOf(HWND button) {
 
 void ButtonTooltip::EnsureCreated(HWND button) {
   if (control_) return;
+  // The common controls library is loaded with the first tooltip, not at start-up.
+  static const auto init_common_controls =
+      LateBoundSystemFunction<decltype(&::InitCommonControlsEx)>("comctl32.dll", "InitCommonControlsEx");
   INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_BAR_CLASSES};
-  ::InitCommonControlsEx(&classes);
+  if (init_common_controls == nullptr || !init_common_controls(&classes)) return;
   control_.reset(::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, button, nullptr,
                                    ::GetModuleHandleA(nullptr), nullptr));

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "app/late_bound_system_function.h"
+
 #include "widgets/component_style.h"
 #include "widgets/window_text.h"
 
@@ -18,8 +20,10 @@ char PasswordCharacter(const EditBoxProperties& props) { return static_cast<char
 // The up-down control class is registered once per process.
 void RegisterUpDownClass() {
   static const bool registered = [] {
+    const auto init_common_controls =
+        LateBoundSystemFunction<decltype(&::InitCommonControlsEx)>("comctl32.dll", "InitCommonControlsEx");
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_UPDOWN_CLASS};
-    return ::InitCommonControlsEx(&controls) != FALSE;
+    return init_common_controls != nullptr && init_common_controls(&controls) != FALSE;
   }();
   (void)registered;
 }

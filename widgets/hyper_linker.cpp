@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "app/late_bound_system_function.h"
+
 #include <optional>
 #include <vector>
 
@@ -110,9 +112,12 @@ bool HyperLinker::Follow() const {
   const std::string& address = props_.LinkKind == 1 ? props_.WebAddress : props_.EmailAddress;
   if (address.empty()) return false;
   const std::string target = props_.LinkKind == 1 ? address : "mailto:" + address;
-  const auto result = reinterpret_cast<intptr_t>(
-      ::ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW));
-  if (result > 32) return true;
+  // The shell library is loaded with the first click, not at start-up.
+  static const auto shell_execute = LateBoundSystemFunction<decltype(&::ShellExecuteA)>("shell32.dll", "ShellExecuteA");
+  if (shell_execute != nullptr &&
+      reinterpret_cast<intptr_t>(shell_execute(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW)) > 32) {
+    return true;
+  }
   return OpenWithRegisteredBrowser(target);
 }
 

@@ -1,5 +1,5 @@
-// A decoded picture made ready for drawing: a 32-bit DIB section per frame for pixel
-// pictures, an icon handle for icons and cursors. Shared by the form background, the
+// A decoded picture made ready for drawing: the decoder's 32-bit pixels per frame, drawn
+// as a top-down DIB, for pixel pictures; an icon handle for icons and cursors. Shared by the form background, the
 // picture box and the image button.
 #pragma once
 
@@ -19,14 +19,14 @@ class DrawablePicture {
   // Decodes `bytes` and prepares them; nullptr when they are no picture or the system
   // cannot hold them.
   static std::unique_ptr<DrawablePicture> FromBytes(ByteView bytes);
-  static std::unique_ptr<DrawablePicture> FromDecoded(const DecodedPicture& picture);
+  static std::unique_ptr<DrawablePicture> FromDecoded(DecodedPicture picture);
 
   int width() const { return width_; }
   int height() const { return height_; }
   bool is_icon() const { return icon_.valid(); }
   size_t frame_count() const { return frames_.size(); }
   // The delay of a frame of an animated picture, in milliseconds.
-  int32_t frame_delay(size_t frame) const { return frame < delays_.size() ? delays_[frame] : 0; }
+  int32_t frame_delay(size_t frame) const { return frame < frames_.size() ? frames_[frame].delay_ms : 0; }
 
   // Draws frame `frame` into the rectangle (x, y, w, h): icons with DrawIconEx, pixels
   // stretched with HALFTONE on displays of more than 16 bits per pixel, else COLORONCOLOR.
@@ -47,8 +47,7 @@ class DrawablePicture {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<UniqueGdiObject> frames_;  // DIB sections, top-down, 32 bits
-  std::vector<int32_t> delays_;
+  std::vector<PictureFrame> frames_;  // the unused top byte of each pixel cleared
   UniqueIcon icon_;
 };
 

@@ -1,5 +1,7 @@
-// template-writer MEDIA_DIR OUTPUT: writes the tool's window template, built from
-// the tables in ui/forms and the media files in MEDIA_DIR, to OUTPUT.
+// template-writer MEDIA_DIR OUTPUT [BUTTONS_OUTPUT]: writes the tool's window template,
+// built from the tables in ui/forms and the media files in MEDIA_DIR, to OUTPUT; and,
+// when asked, the main window with only its image buttons (what the start-up benchmark
+// loads) to BUTTONS_OUTPUT.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -7,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "ui/forms/form_ids.h"
 #include "ui/forms/tool_template.h"
+#include "ui/template/form_subset.h"
 
 namespace {
 
@@ -18,11 +22,30 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
   return !in.bad() && !out.empty();
 }
 
+// Written beside the target and renamed, so a failed run leaves no half file.
+bool WriteFile(const std::string& output, const std::vector<uint8_t>& bytes) {
+  const std::string temporary = output + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) {
+      std::fprintf(stderr, "template-writer: cannot write %s\n", temporary.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
+    std::fprintf(stderr, "template-writer: cannot rename %s to %s\n", temporary.c_str(), output.c_str());
+    return false;
+  }
+  std::printf("template-writer: %zu bytes -> %s\n", bytes.size(), output.c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: template-writer MEDIA_DIR OUTPUT\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: template-writer MEDIA_DIR OUTPUT [BUTTONS_OUTPUT]\n");
     return 2;
   }
   const std::string dir = argv[1];
@@ -43,21 +66,15 @@ int main(int argc, char** argv) {
     }
   }
   const std::vector<uint8_t> bytes = quorvane::WriteToolTemplate(m);
-  // Written beside the target and renamed, so a failed run leaves no half template.
-  const std::string output = argv[2];
-  const std::string temporary = output + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-      std::fprintf(stderr, "template-writer: cannot write %s\n", temporary.c_str());
+  if (!WriteFile(argv[2], bytes)) return 1;
+  if (argc == 4) {
+    const std::vector<uint8_t> buttons = quorvane::FormSubsetTemplate(
+        quorvane::ByteView(bytes), quorvane::kMainWindowFormId, {quorvane::kWindowType, quorvane::kSuperBtnType});
+    if (buttons.empty()) {
+      std::fprintf(stderr, "template-writer: the main window has no readable units\n");
       return 1;
     }
+    if (!WriteFile(argv[3], buttons)) return 1;
   }
-  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-    std::fprintf(stderr, "template-writer: cannot rename %s to %s\n", temporary.c_str(), output.c_str());
-    return 1;
-  }
-  std::printf("template-writer: %zu bytes -> %s\n", bytes.size(), output.c_str());
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "widgets/picture/jpeg_decoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <limits>
@@ -46,27 +47,35 @@ struct Decompressor {
   Decompressor& operator=(const Decompressor&) = delete;
 };
 
+// libjpeg-turbo writes the rows straight into the picture's pixels in their memory
+// order (B, G, R, then an opaque alpha), for colour and grey files alike.
+#if !defined(JCS_ALPHA_EXTENSIONS)
+#error "the JPEG decoder needs libjpeg-turbo's extended colour spaces"
+#endif
+constexpr J_COLOR_SPACE kPixelOrder = JCS_EXT_BGRA;
+static_assert(sizeof(Pixel) == 4, "one pixel is four samples");
+
+// Rows handed to libjpeg per call: it produces up to rec_outbuf_height (at most 4) rows
+// at once, and fewer calls cost less.
+constexpr JDIMENSION kRowsPerCall = 16;
+
 // Runs libjpeg from the header to the last row. Everything it changes lives in the
 // caller's frame: after a longjmp, locals of the function that called setjmp may not
 // hold what they held, and this function keeps none that matter. False on any error.
-bool DecodeRows(Decompressor& d, ByteView bytes, std::vector<JSAMPLE>& row, DecodedPicture& picture) {
+bool DecodeRows(Decompressor& d, ByteView bytes, DecodedPicture& picture) {
   if (setjmp(d.trap.jump)) return false;
   jpeg_create_decompress(&d.info);
   jpeg_mem_src(&d.info, bytes.data, static_cast<unsigned long>(bytes.size));
   jpeg_read_header(&d.info, TRUE);
-  if (d.info.num_components == 1) {
-    d.info.out_color_space = JCS_GRAYSCALE;
-  } else if (d.info.num_components == 3) {
-    d.info.out_color_space = JCS_RGB;
-  } else {
+  if (d.info.num_components != 1 && d.info.num_components != 3) {
     return false;  // CMYK and other layouts are not pictures the components show
   }
+  d.info.out_color_space = kPixelOrder;
   // Checked before libjpeg allocates its buffers for the picture.
   if (!FrameFitsBudget(d.info.image_width, d.info.image_height)) return false;
   jpeg_start_decompress(&d.info);
   const JDIMENSION width = d.info.output_width, height = d.info.output_height;
-  const int channels = d.info.output_components;
-  if (!FrameFitsBudget(width, height) || (channels != 1 && channels != 3)) return false;
+  if (!FrameFitsBudget(width, height) || d.info.output_components != static_cast<int>(sizeof(Pixel))) return false;
 
   picture.kind = PictureKind::kJpeg;
   picture.width = static_cast<int32_t>(width);
@@ -74,16 +83,14 @@ bool DecodeRows(Decompressor& d, ByteView bytes, std::vector<JSAMPLE>& row, Deco
   picture.frames.resize(1);
   std::vector<Pixel>& pixels = picture.frames[0].pixels;
   pixels.resize(static_cast<size_t>(width) * height);
-  row.resize(static_cast<size_t>(width) * channels);
+  JSAMPROW rows[kRowsPerCall];
   while (d.info.output_scanline < height) {
-    JSAMPROW rows[1] = {row.data()};
-    const JDIMENSION y = d.info.output_scanline;
-    if (jpeg_read_scanlines(&d.info, rows, 1) != 1) return false;
-    Pixel* dest = pixels.data() + static_cast<size_t>(y) * width;
-    for (JDIMENSION x = 0; x < width; ++x) {
-      const JSAMPLE* s = row.data() + static_cast<size_t>(x) * channels;
-      dest[x] = channels == 3 ? MakePixel(s[0], s[1], s[2]) : MakePixel(s[0], s[0], s[0]);
+    const JDIMENSION first = d.info.output_scanline;
+    const JDIMENSION count = std::min(kRowsPerCall, height - first);
+    for (JDIMENSION i = 0; i < count; ++i) {
+      rows[i] = reinterpret_cast<JSAMPROW>(pixels.data() + static_cast<size_t>(first + i) * width);
     }
+    if (jpeg_read_scanlines(&d.info, rows, count) == 0) return false;
   }
   // jpeg_finish_decompress is not needed: the picture is whole once its last row is out.
   return true;
@@ -94,9 +101,8 @@ bool DecodeRows(Decompressor& d, ByteView bytes, std::vector<JSAMPLE>& row, Deco
 std::optional<DecodedPicture> DecodeJpeg(ByteView bytes) {
   if (bytes.size == 0 || bytes.size > std::numeric_limits<unsigned long>::max()) return std::nullopt;
   DecodedPicture picture;
-  std::vector<JSAMPLE> row;
   Decompressor d;
-  if (!DecodeRows(d, bytes, row, picture)) return std::nullopt;
+  if (!DecodeRows(d, bytes, picture)) return std::nullopt;
   return picture;
 }
 

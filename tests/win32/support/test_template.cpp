@@ -3,7 +3,7 @@
 #include "ui/forms/embedded_template.h"
 #include "ui/forms/form_ids.h"
 #include "ui/template/component_type_id.h"
-#include "ui/template/window_template.h"
+#include "ui/template/form_subset.h"
 
 namespace quorvane::test {
 
@@ -34,23 +34,7 @@ FrameStartup StartupOver(std::vector<uint8_t> template_bytes, const HandlerTable
 }
 
 std::vector<uint8_t> MainWindowButtonsOnlyTemplate() {
-  WindowTemplate tool;
-  if (!ReadWindowTemplate(EmbeddedTemplate(), tool).ok()) return {};
-  WindowTemplate out;
-  for (const WindowForm& form : tool.forms) {
-    if (form.id != kMainWindowFormId) continue;
-    WindowForm kept = form;
-    kept.units.clear();
-    for (const UnitEntry& entry : form.units) {
-      UnitRecord record;
-      if (!ReadUnitRecord(entry.record, record).ok()) return {};
-      if (record.type != kWindowType && record.type != kSuperBtnType) continue;
-      record.events.clear();
-      kept.units.push_back({entry.id, WriteUnitRecord(record)});
-    }
-    out.forms.push_back(kept);
-  }
-  return WriteWindowTemplate(out);
+  return FormSubsetTemplate(EmbeddedTemplate(), kMainWindowFormId, {kWindowType, kSuperBtnType});
 }
 
 }  // namespace quorvane::test

@@ -2,14 +2,47 @@
 
 #include "app/gdi_scope.h"
 #include "ui/template/property_block.h"
+#include "widgets/picture/colour_key_planes.h"
 
 namespace quorvane {
 
 std::optional<KeyedPicture> KeyedPicture::Make(const DrawablePicture& picture, uint32_t key) {
   WindowDc screen(nullptr);
   if (screen.get() == nullptr) return std::nullopt;
+  // A true-colour device bitmap holds every pixel's colour exactly, so keying the pixels
+  // in memory gives what keying the device bitmap gives, without the round trips through
+  // the device (and without an icon's alpha bytes, which would keep every pixel from
+  // matching). On fewer colours the device's own comparison decides.
+  if (::GetDeviceCaps(screen.get(), BITSPIXEL) >= 24) {
+    if (const std::vector<Pixel>* pixels = picture.FramePixels()) {
+      return FromPixels(screen.get(), *pixels, picture.width(), picture.height(), key);
+    }
+    return FromPixels(screen.get(), picture.PixelsOnWhite(), picture.width(), picture.height(), key);
+  }
+  return FromDeviceBitmap(screen.get(), picture, key);
+}
+
+std::optional<KeyedPicture> KeyedPicture::FromPixels(HDC screen, const std::vector<Pixel>& pixels, int width,
+                                                     int height, uint32_t key) {
+  if (pixels.empty()) return std::nullopt;
+  const Pixel key_pixel = key == kSystemDefaultColor ? (pixels.front() & 0x00FFFFFFu)
+                                                     : MakePixel(GetRValue(key), GetGValue(key), GetBValue(key), 0);
+  const ColourKeyPlanes planes = MakeColourKeyPlanes(pixels, width, height, key_pixel);
+  if (planes.mask.empty()) return std::nullopt;
   KeyedPicture out;
-  out.colour_ = picture.MakeDeviceBitmap(screen.get());
+  out.width_ = width;
+  out.height_ = height;
+  out.key_ = RGB((key_pixel >> 16) & 0xFF, (key_pixel >> 8) & 0xFF, key_pixel & 0xFF);
+  out.colour_ = DeviceBitmapFromPixels(screen, planes.pixels.data(), width, height);
+  out.mask_.reset(::CreateBitmap(width, height, 1, 1, planes.mask.data()));
+  if (!out.colour_ || !out.mask_) return std::nullopt;
+  return out;
+}
+
+std::optional<KeyedPicture> KeyedPicture::FromDeviceBitmap(HDC screen, const DrawablePicture& picture,
+                                                           uint32_t key) {
+  KeyedPicture out;
+  out.colour_ = picture.MakeDeviceBitmap(screen);
   if (!out.colour_) return std::nullopt;
   BITMAP info{};
   if (::GetObjectA(out.colour_.get(), sizeof(info), &info) == 0 || info.bmWidth <= 0 || info.bmHeight <= 0) {
@@ -18,8 +51,8 @@ std::optional<KeyedPicture> KeyedPicture::Make(const DrawablePicture& picture, u
   out.width_ = info.bmWidth;
   out.height_ = info.bmHeight;
   out.mask_.reset(::CreateBitmap(out.width_, out.height_, 1, 1, nullptr));
-  UniqueMemoryDc colour_dc(::CreateCompatibleDC(screen.get()));
-  UniqueMemoryDc mask_dc(::CreateCompatibleDC(screen.get()));
+  UniqueMemoryDc colour_dc(::CreateCompatibleDC(screen));
+  UniqueMemoryDc mask_dc(::CreateCompatibleDC(screen));
   if (!out.mask_ || !colour_dc || !mask_dc) return std::nullopt;
   SelectedObject colour_selected(colour_dc.get(), out.colour_.get());
   SelectedObject mask_selected(mask_dc.get(), out.mask_.get());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/unique_handle.h"
 #include "widgets/picture_drawing.h"
@@ -33,6 +34,11 @@ class KeyedPicture {
 
  private:
   KeyedPicture() = default;
+  // Keys the decoded pixels in memory (true-colour displays).
+  static std::optional<KeyedPicture> FromPixels(HDC screen, const std::vector<Pixel>& pixels, int width, int height,
+                                                uint32_t key);
+  // Keys the device bitmap with the device's own colour-to-monochrome blit.
+  static std::optional<KeyedPicture> FromDeviceBitmap(HDC screen, const DrawablePicture& picture, uint32_t key);
 
   int width_ = 0;
   int height_ = 0;

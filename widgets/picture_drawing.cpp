@@ -27,6 +27,11 @@ int StretchMode() {
 
 }  // namespace
 
+UniqueGdiObject DeviceBitmapFromPixels(HDC reference, const Pixel* pixels, int width, int height) {
+  const BITMAPINFO info = FrameInfo(width, height);
+  return UniqueGdiObject(::CreateDIBitmap(reference, &info.bmiHeader, CBM_INIT, pixels, &info, DIB_RGB_COLORS));
+}
+
 std::unique_ptr<DrawablePicture> DrawablePicture::FromBytes(ByteView bytes) {
   std::optional<DecodedPicture> decoded = DecodePicture(bytes);
   return decoded ? FromDecoded(std::move(*decoded)) : nullptr;
@@ -84,9 +89,7 @@ UniqueGdiObject DrawablePicture::MakeDeviceBitmap(HDC reference) const {
   if (!icon_) {
     // Pixel pictures go over in one call, at their own size: no drawing and no stretching.
     if (frames_.empty()) return UniqueGdiObject();
-    const BITMAPINFO info = FrameInfo(width_, height_);
-    return UniqueGdiObject(::CreateDIBitmap(reference, &info.bmiHeader, CBM_INIT, frames_.front().pixels.data(),
-                                            &info, DIB_RGB_COLORS));
+    return DeviceBitmapFromPixels(reference, frames_.front().pixels.data(), width_, height_);
   }
   UniqueGdiObject bitmap(::CreateCompatibleBitmap(reference, width_, height_));
   UniqueMemoryDc memory(::CreateCompatibleDC(reference));
@@ -96,6 +99,27 @@ UniqueGdiObject DrawablePicture::MakeDeviceBitmap(HDC reference) const {
   ::FillRect(memory.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
   Draw(memory.get(), 0, 0, width_, height_);
   return bitmap;
+}
+
+std::vector<Pixel> DrawablePicture::PixelsOnWhite() const {
+  if (!icon_) return frames_.empty() ? std::vector<Pixel>() : frames_.front().pixels;
+  const BITMAPINFO info = FrameInfo(width_, height_);
+  void* bits = nullptr;
+  UniqueGdiObject section(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  UniqueMemoryDc memory(::CreateCompatibleDC(nullptr));
+  if (!section || bits == nullptr || !memory) return {};
+  {
+    SelectedObject selected(memory.get(), section.get());
+    RECT all{0, 0, width_, height_};
+    ::FillRect(memory.get(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    Draw(memory.get(), 0, 0, width_, height_);
+    ::GdiFlush();
+  }
+  const auto* first = static_cast<const Pixel*>(bits);
+  std::vector<Pixel> pixels(first, first + static_cast<size_t>(width_) * static_cast<size_t>(height_));
+  // An icon's alpha lands in the top bytes; they are no part of the colour.
+  for (Pixel& pixel : pixels) pixel &= 0x00FFFFFFu;
+  return pixels;
 }
 
 COLORREF DrawablePicture::TopLeftColour() const {

@@ -14,6 +14,10 @@
 
 namespace quorvane {
 
+// A device-dependent bitmap compatible with `reference` holding `pixels` (width * height,
+// rows top to bottom, top bytes 0); empty when the system refuses.
+UniqueGdiObject DeviceBitmapFromPixels(HDC reference, const Pixel* pixels, int width, int height);
+
 class DrawablePicture {
  public:
   // Decodes `bytes` and prepares them; nullptr when they are no picture or the system
@@ -41,6 +45,15 @@ class DrawablePicture {
 
   // The colour of the top-left pixel (white for icons, drawn on white).
   COLORREF TopLeftColour() const;
+
+  // The picture's first frame as pixels (top bytes 0); icons drawn on white. Empty when
+  // the system refuses.
+  std::vector<Pixel> PixelsOnWhite() const;
+
+  // The pixels of a frame (top bytes 0); nullptr for icons and frames that do not exist.
+  const std::vector<Pixel>* FramePixels(size_t frame = 0) const {
+    return frame < frames_.size() ? &frames_[frame].pixels : nullptr;
+  }
 
  private:
   DrawablePicture() = default;

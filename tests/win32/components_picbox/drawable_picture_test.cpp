@@ -8,6 +8,8 @@
 #include "app/gdi_scope.h"
 #include "tests/host/widgets/picture_fixtures.h"
 #include "tests/win32/components_picbox/test_canvas.h"
+#include "ui/template/property_block.h"
+#include "widgets/keyed_picture.h"
 #include "widgets/picture_drawing.h"
 
 namespace quorvane::test {
@@ -162,6 +164,43 @@ TEST(DrawablePicture, AnimationFramesKeepTheirDelaysAndDrawByIndex) {
   picture->Draw(canvas.dc(), 0, 0, 2, 2, 5);  // no such frame: nothing drawn
   EXPECT_EQ(canvas.At(1, 1), RGB(255, 0, 0));
   EXPECT_EQ(canvas.At(3, 1), RGB(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace quorvane::test
+
+namespace quorvane::test {
+namespace {
+
+// Pixel pictures are keyed on their decoded pixels (the screen here is true-colour), icons
+// through the device's own colour comparison; both make exactly the key-colour pixels
+// see-through and the rest opaque.
+TEST(KeyedPicture, KnocksOutExactlyTheKeyColourOfPixelPicturesAndIcons) {
+  const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 160, 0), under = RGB(1, 2, 3);
+  auto halves = DrawablePicture::FromBytes(HalvesBmp(20, 10, red, blue));
+  auto icon = DrawablePicture::FromBytes(MakeIconFile(1, {{OpaqueIconImage(16, green), 1, 32}}));
+  ASSERT_NE(halves, nullptr);
+  ASSERT_NE(icon, nullptr);
+  struct Case {
+    const DrawablePicture* picture;
+    uint32_t key;
+    COLORREF top_left, bottom_right;  // what shows there once drawn over `under`
+  };
+  const Case cases[] = {
+      {halves.get(), red, under, blue},
+      {halves.get(), RGB(254, 0, 0), red, blue},             // a near colour is not the key
+      {halves.get(), kSystemDefaultColor, under, blue},      // the top-left pixel's colour
+      {icon.get(), green, under, under},
+      {icon.get(), kSystemDefaultColor, under, under},       // its top-left pixel as drawn
+  };
+  for (const Case& c : cases) {
+    const std::optional<KeyedPicture> keyed = KeyedPicture::Make(*c.picture, c.key);
+    ASSERT_TRUE(keyed.has_value()) << std::hex << c.key;
+    Canvas canvas(keyed->width(), keyed->height(), under);
+    keyed->Draw(canvas.dc(), 0, 0);
+    EXPECT_EQ(canvas.At(2, 2), c.top_left) << std::hex << c.key;
+    EXPECT_EQ(canvas.At(keyed->width() - 3, keyed->height() - 3), c.bottom_right) << std::hex << c.key;
+  }
 }
 
 }  // namespace

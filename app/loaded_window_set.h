@@ -27,6 +27,7 @@ struct LoadedUnit {
   void* live_object = nullptr;     // the live component while the window exists
   void* live_pointer = nullptr;    // the pointer made from the CursorBlock
   bool live_pointer_owned = false; // made from file bytes: destroyed with the window
+  bool live_pointer_made = false;  // made on the first pointer request over the unit
 };
 
 struct LoadedWindow {

@@ -73,8 +73,12 @@ void SuperBtn::TakeStyleBack() {
   check_box_ = type == BS_CHECKBOX;
   default_button_ = type == BS_DEFPUSHBUTTON;
   ::SetWindowLongA(hwnd(), GWL_STYLE, (style & ~kButtonTypeBits) | BS_OWNERDRAW);
-  ::SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
-                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A window not shown yet (always so while the button is being created) has no frame on
+  // the screen to bring up to date; the frame-changed round trip is saved there.
+  if (::IsWindowVisible(hwnd())) {
+    ::SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void SuperBtn::TakeColours() {

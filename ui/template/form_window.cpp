@@ -10,6 +10,7 @@
 #include "ui/template/form_background.h"
 #include "ui/template/frame_link.h"
 #include "ui/template/pointer_maker.h"
+#include "ui/template/window_builder.h"
 #include "widgets/picture/icon_file.h"
 #include "widgets/picture_drawing.h"
 
@@ -235,14 +236,14 @@ void FormWindow::OnActivate(bool active) {
 bool FormWindow::OnSetCursor(HWND target, UINT hit_test) {
   LoadedWindow* form = LoadedFormOf(form_id());
   if (form == nullptr) return false;
-  const LoadedUnit* unit = nullptr;
+  LoadedUnit* unit = nullptr;
   if (target == hwnd()) {
     if (hit_test != HTCLIENT) return false;
     unit = &form->window_unit();
   } else {
     for (int pass = 0; pass < 2 && unit == nullptr; ++pass) {
       HWND wanted = pass == 0 ? target : ::GetParent(target);
-      for (const LoadedUnit& candidate : form->units) {
+      for (LoadedUnit& candidate : form->units) {
         const Component* component = LiveComponent(candidate);
         if (component != nullptr && component->hwnd() == wanted) {
           unit = &candidate;
@@ -251,8 +252,9 @@ bool FormWindow::OnSetCursor(HWND target, UINT hit_test) {
       }
     }
   }
-  if (unit == nullptr || unit->live_pointer == nullptr) return false;
-  ::SetCursor(static_cast<HCURSOR>(unit->live_pointer));
+  void* pointer = unit != nullptr ? UnitPointer(*unit) : nullptr;
+  if (pointer == nullptr) return false;
+  ::SetCursor(static_cast<HCURSOR>(pointer));
   return true;
 }
 

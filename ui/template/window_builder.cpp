@@ -162,12 +162,19 @@ void MakeUnitPointer(LoadedUnit& unit) {
   const MadePointer pointer = PointerFromCursorBlock(unit.record.cursor);
   unit.live_pointer = pointer.cursor;
   unit.live_pointer_owned = pointer.owned;
+  unit.live_pointer_made = true;
+}
+
+void* UnitPointer(LoadedUnit& unit) {
+  if (!unit.live_pointer_made) MakeUnitPointer(unit);
+  return unit.live_pointer;
 }
 
 void ReleaseUnitPointer(LoadedUnit& unit) {
   if (unit.live_pointer != nullptr && unit.live_pointer_owned) ::DestroyCursor(static_cast<HCURSOR>(unit.live_pointer));
   unit.live_pointer = nullptr;
   unit.live_pointer_owned = false;
+  unit.live_pointer_made = false;
 }
 
 void ClearLiveSlots(LoadedWindow& form) {
@@ -203,9 +210,8 @@ bool CreateWindowFromForm(LoadedWindow& form, bool modal, HWND owner) {
   HWND hwnd = window->hwnd();
   form.modal = modal;
   SetParentsAndOrder(form, created);
-  for (LoadedUnit& unit : form.units) {
-    if (!unit.menu_item) MakeUnitPointer(unit);
-  }
+  // Pointers are made when the pointer first comes over their unit (UnitPointer): most
+  // units of a window are never pointed at, and each pointer costs a cursor handle.
   SendToUnitsBackwards(form, kComponentCreated);
   ::SendMessageA(hwnd, kFormComponentsCreated, 0, 0);
   for (const Created& c : created) {

@@ -27,6 +27,10 @@ bool RecreateComponent(LoadedWindow& form, LoadedUnit& unit);
 // Makes a component's live pointer from its CursorBlock, replacing the previous one.
 void MakeUnitPointer(LoadedUnit& unit);
 
+// The unit's live pointer, made from its CursorBlock on the first request; nullptr when
+// the block names none.
+void* UnitPointer(LoadedUnit& unit);
+
 // Destroys a unit's live pointer when the unit owns it, and clears the slot.
 void ReleaseUnitPointer(LoadedUnit& unit);
 

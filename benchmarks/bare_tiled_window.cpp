@@ -107,10 +107,16 @@ int main(int argc, char** argv) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = Proc;
   wc.hInstance = ::GetModuleHandleA(nullptr);
+  wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
   wc.lpszClassName = "BareTiledWindow";
   ::RegisterClassA(&wc);
-  HWND hwnd = ::CreateWindowExA(0, "BareTiledWindow", "bare", WS_POPUP | WS_CAPTION, 0, 0, 677, 338, nullptr,
-                                nullptr, wc.hInstance, nullptr);
+  // Centred like the tool's main window, so that both see the pointer where the screen
+  // has it and answer for it.
+  const int width = 677, height = 338;
+  HWND hwnd = ::CreateWindowExA(0, "BareTiledWindow", "bare", WS_POPUP | WS_CAPTION,
+                                (::GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                (::GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr, nullptr,
+                                wc.hInstance, nullptr);
   ::ShowWindow(hwnd, SW_SHOW);
   ::UpdateWindow(hwnd);
   bench::PaintEverything();

@@ -20,6 +20,7 @@
 #include "app/value_types.h"
 #include "players/player_operations.h"
 #include "tests/win32/components_lists/list_forms.h"
+#include "tests/win32/support/real_input.h"
 #include "ui/template/component.h"
 #include "widgets/component_style.h"
 #include "widgets/edit_box.h"
@@ -48,23 +49,6 @@ bool PumpUntil(DWORD timeout_ms, Probe probe) {
     if (::GetTickCount() - start >= timeout_ms) return false;
     ::Sleep(10);
   }
-}
-
-void PressKey(WORD key) {
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[1].ki.wVk = key;
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, inputs, sizeof(INPUT));
-}
-
-void ClickAt(POINT screen) {
-  ::SetCursorPos(screen.x, screen.y);
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  ::SendInput(2, inputs, sizeof(INPUT));
 }
 
 // The centre of item `position` of a list, in screen coordinates.
@@ -235,13 +219,13 @@ TEST_F(Lists, AClickOnAnItemRaisesSelectionChangedButCreationRaisedNone) {
   EXPECT_EQ(Count(EventLog(), kPlayersSelectionChanged), 0u) << "creation selected item 1 without an event";
   BringForward();
   HWND players = Live(kPlayers);
-  ClickAt(ItemCentre(players, 2));
+  ClickAtScreen(ItemCentre(players, 2));
   EXPECT_TRUE(PumpUntil(5000, [] { return Count(EventLog(), kPlayersSelectionChanged) == 1; }));
   EXPECT_EQ(ReadComponentProperty(kListForm, kPlayers, kListSelectionIndex, -1), 2u);
   EXPECT_EQ(Count(EventLog(), "-7 16000032"), 1u) << "the click gave the list the focus";
 
   // A second click on the same item is a double click.
-  ClickAt(ItemCentre(players, 2));
+  ClickAtScreen(ItemCentre(players, 2));
   EXPECT_TRUE(PumpUntil(5000, [] { return Count(EventLog(), "1 16000032") == 1; }));
   ::SetFocus(Live(kSearch));
   EXPECT_TRUE(PumpUntil(2000, [] { return Count(EventLog(), "-8 16000032") == 1; }));
@@ -270,7 +254,7 @@ TEST_F(Lists, ASpinBoxGetsAnUpDownBuddyWithItsRangeThatStepsTheContent) {
   BringForward();
   RECT arrows;
   ::GetWindowRect(spin, &arrows);
-  ClickAt({(arrows.left + arrows.right) / 2, arrows.top + 3});
+  ClickAtScreen({(arrows.left + arrows.right) / 2, arrows.top + 3});
   const auto content = [] { return TakeText(ReadComponentProperty(kListForm, kSpinBox, kFirstOwnProperty, -1)); };
   EXPECT_TRUE(PumpUntil(5000, [&] { return content() == "8"; })) << content();
   ::DestroyWindow(form_);

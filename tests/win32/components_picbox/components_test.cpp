@@ -10,6 +10,7 @@
 #include "app/property_access.h"
 #include "tests/win32/components_picbox/picture_forms.h"
 #include "tests/win32/components_picbox/test_canvas.h"
+#include "tests/win32/support/real_input.h"
 #include "tests/win32/support/child_process.h"
 #include "ui/template/component.h"
 #include "ui/template/pic_box_properties.h"
@@ -211,12 +212,7 @@ TEST_F(PictureComponents, AClickOnABoxRaisesTheCommonLeftButtonEvent) {
   ASSERT_TRUE(WaitUntil(5000, [&] { return ::GetForegroundWindow() == form_; }));
   RECT rect{};
   ::GetWindowRect(Window(kStretchedBox), &rect);
-  ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-  INPUT click[2] = {};
-  click[0].type = click[1].type = INPUT_MOUSE;
-  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  ::SendInput(2, click, sizeof(INPUT));
+  ClickAtScreen(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
   EXPECT_TRUE(WaitUntil(5000, [] {
     ProcessPendingMessages();
     return EventCount(kStretchedBox, -1) == 1;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/win32/support/real_input.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/tool/tool_session.h"
 #include "ui/forms/embedded_template.h"
@@ -57,6 +58,8 @@ bool Near(COLORREF a, COLORREF b, int tolerance) {
 }
 
 TEST(ToolLook, TheMainWindowShowsItsBackgroundPhotographButtonsAndListColours) {
+  // The look without hover: an earlier test may have left the pointer over a button.
+  MovePointerTo(POINT{0, 0});
   StandinGame game = StandinGame::Start(L"--players 8");
   ASSERT_TRUE(game.ready());
   ToolSession tool = ToolSession::Start();

@@ -1,24 +1,11 @@
 #include "tests/win32/tool/tool_session.h"
 
+#include "tests/win32/support/real_input.h"
+
 namespace quorvane::test {
 namespace {
 
 constexpr wchar_t kMainCaption[] = L"Quorvane By Brindt";
-
-void SendMouse(DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  ::SendInput(1, &input, sizeof(INPUT));
-}
-
-void ClickAt(POINT screen) {
-  ::SetCursorPos(screen.x, screen.y);
-  SendMouse(MOUSEEVENTF_MOVE);
-  ::Sleep(50);
-  SendMouse(MOUSEEVENTF_LEFTDOWN);
-  SendMouse(MOUSEEVENTF_LEFTUP);
-}
 
 }  // namespace
 
@@ -60,7 +47,7 @@ void ToolSession::Click(HWND window) const {
   WaitUntil(3000, [&] { return ::GetForegroundWindow() == main_; });
   RECT rect;
   ::GetWindowRect(window, &rect);
-  ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  ClickAtScreen(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
 void ToolSession::ClickListItem(int index) const {
@@ -72,7 +59,7 @@ void ToolSession::ClickListItem(int index) const {
   const int height = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
   POINT point{10, (index - top) * height + height / 2};
   ::ClientToScreen(list, &point);
-  ClickAt(point);
+  ClickAtScreen(point);
 }
 
 void ToolSession::Type(const std::wstring& text) const {
@@ -86,13 +73,7 @@ void ToolSession::Type(const std::wstring& text) const {
   }
 }
 
-void ToolSession::PressKey(WORD key) const {
-  INPUT keys[2] = {};
-  keys[0].type = keys[1].type = INPUT_KEYBOARD;
-  keys[0].ki.wVk = keys[1].ki.wVk = key;
-  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, keys, sizeof(INPUT));
-}
+void ToolSession::PressKey(WORD key) const { test::PressKey(key); }
 
 bool ToolSession::WaitForListCount(size_t count, DWORD timeout_ms) const {
   return WaitUntil(timeout_ms, [&] {

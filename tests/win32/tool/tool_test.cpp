@@ -12,6 +12,7 @@
 #include "players/player_clipboard.h"
 #include "players/player_item_text.h"
 #include "standin/roster.h"
+#include "tests/win32/support/real_input.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/tool/tool_session.h"
 
@@ -183,12 +184,7 @@ TEST_F(Tool, TheHelpWindowIsModalAndEscClosesOnlyItThenEscOnTheMainWindowEndsWit
   ::SendMessageW(tool_.Control(kPlayerList), LB_RESETCONTENT, 0, 0);
   RECT refresh;
   ::GetWindowRect(tool_.Control(kRefreshButton), &refresh);
-  ::SetCursorPos((refresh.left + refresh.right) / 2, (refresh.top + refresh.bottom) / 2);
-  INPUT click[2] = {};
-  click[0].type = click[1].type = INPUT_MOUSE;
-  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  ::SendInput(2, click, sizeof(INPUT));
+  ClickAtScreen(POINT{(refresh.left + refresh.right) / 2, (refresh.top + refresh.bottom) / 2});
   ::Sleep(500);
   EXPECT_TRUE(tool_.ListItems().empty()) << "the refresh button answered while help was open";
 

@@ -1,0 +1,52 @@
+#include "tests/win32/support/real_input.h"
+
+namespace quorvane::test {
+namespace {
+
+INPUT AbsoluteMouse(DWORD flags, POINT screen) {
+  const int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  // Rounded up, so that the system's scaling back gives the same pixel.
+  input.mi.dx = (screen.x * 65536 + width - 1) / width;
+  input.mi.dy = (screen.y * 65536 + height - 1) / height;
+  return input;
+}
+
+bool PointerAt(POINT screen) {
+  POINT now{};
+  return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+}
+
+}  // namespace
+
+bool MovePointerTo(POINT screen) {
+  INPUT move = AbsoluteMouse(0, screen);
+  const DWORD start = ::GetTickCount();
+  int steady = 0;
+  while (::GetTickCount() - start < 2000) {
+    if (steady == 0) ::SendInput(1, &move, sizeof(INPUT));
+    ::Sleep(20);
+    // Twice in a row, so that a late answer to an earlier warp has had its turn.
+    steady = PointerAt(screen) ? steady + 1 : 0;
+    if (steady == 2) return true;
+  }
+  return false;
+}
+
+void ClickAtScreen(POINT screen) {
+  MovePointerTo(screen);
+  INPUT click[2] = {AbsoluteMouse(MOUSEEVENTF_LEFTDOWN, screen), AbsoluteMouse(MOUSEEVENTF_LEFTUP, screen)};
+  ::SendInput(2, click, sizeof(INPUT));
+}
+
+void PressKey(WORD key) {
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = inputs[1].ki.wVk = key;
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+}  // namespace quorvane::test

@@ -1,0 +1,21 @@
+// Real input for the Win32 tests: the mouse and the keyboard through SendInput, as a
+// user's hand would give it.
+#pragma once
+
+#include <windows.h>
+
+namespace quorvane::test {
+
+// Moves the pointer to `screen` by an absolute move in the input stream and waits (up to
+// 2 s) until the system reports it there. SetCursorPos alone is not enough under Wine: the
+// X server answers the warp later, and a click sent meanwhile lands where the pointer was.
+bool MovePointerTo(POINT screen);
+
+// Moves there, then presses and releases the left button; both button events carry the
+// position too, so the click cannot land anywhere else.
+void ClickAtScreen(POINT screen);
+
+// Presses and releases `key`.
+void PressKey(WORD key);
+
+}  // namespace quorvane::test

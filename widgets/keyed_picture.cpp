@@ -25,14 +25,13 @@ std::optional<KeyedPicture> KeyedPicture::Make(const DrawablePicture& picture, u
 std::optional<KeyedPicture> KeyedPicture::FromPixels(HDC screen, const std::vector<Pixel>& pixels, int width,
                                                      int height, uint32_t key) {
   if (pixels.empty()) return std::nullopt;
-  const Pixel key_pixel = key == kSystemDefaultColor ? (pixels.front() & 0x00FFFFFFu)
-                                                     : MakePixel(GetRValue(key), GetGValue(key), GetBValue(key), 0);
+  const Pixel key_pixel = key == kSystemDefaultColor ? (pixels.front() & 0x00FFFFFFu) : PixelOfColour(key);
   const ColourKeyPlanes planes = MakeColourKeyPlanes(pixels, width, height, key_pixel);
   if (planes.mask.empty()) return std::nullopt;
   KeyedPicture out;
   out.width_ = width;
   out.height_ = height;
-  out.key_ = RGB((key_pixel >> 16) & 0xFF, (key_pixel >> 8) & 0xFF, key_pixel & 0xFF);
+  out.key_ = ColourOfPixel(key_pixel);
   out.colour_ = DeviceBitmapFromPixels(screen, planes.pixels.data(), width, height);
   out.mask_.reset(::CreateBitmap(width, height, 1, 1, planes.mask.data()));
   if (!out.colour_ || !out.mask_) return std::nullopt;

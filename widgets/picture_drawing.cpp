@@ -1,14 +1,11 @@
 #include "widgets/picture_drawing.h"
 
-
 #include "app/gdi_scope.h"
 #include "widgets/picture/picture_decoder.h"
 
 namespace quorvane {
-namespace {
 
-// The header of a frame: 32 bits per pixel, rows top to bottom as the decoder gives them.
-BITMAPINFO FrameInfo(int width, int height) {
+BITMAPINFO PixelFrameInfo(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = width;
@@ -19,6 +16,8 @@ BITMAPINFO FrameInfo(int width, int height) {
   return info;
 }
 
+namespace {
+
 // Chosen by the display mode, whatever DC is drawn on (a memory DC in tests and buffers).
 int StretchMode() {
   WindowDc screen(nullptr);
@@ -28,7 +27,7 @@ int StretchMode() {
 }  // namespace
 
 UniqueGdiObject DeviceBitmapFromPixels(HDC reference, const Pixel* pixels, int width, int height) {
-  const BITMAPINFO info = FrameInfo(width, height);
+  const BITMAPINFO info = PixelFrameInfo(width, height);
   return UniqueGdiObject(::CreateDIBitmap(reference, &info.bmiHeader, CBM_INIT, pixels, &info, DIB_RGB_COLORS));
 }
 
@@ -66,7 +65,7 @@ void DrawablePicture::Draw(HDC dc, int x, int y, int w, int h, size_t frame) con
     return;
   }
   if (frame >= frames_.size()) return;
-  const BITMAPINFO info = FrameInfo(width_, height_);
+  const BITMAPINFO info = PixelFrameInfo(width_, height_);
   const void* bits = frames_[frame].pixels.data();
   if (w == width_ && h == height_) {
     // At its own size nothing is stretched, so no stretch mode is involved either.
@@ -103,7 +102,7 @@ UniqueGdiObject DrawablePicture::MakeDeviceBitmap(HDC reference) const {
 
 std::vector<Pixel> DrawablePicture::PixelsOnWhite() const {
   if (!icon_) return frames_.empty() ? std::vector<Pixel>() : frames_.front().pixels;
-  const BITMAPINFO info = FrameInfo(width_, height_);
+  const BITMAPINFO info = PixelFrameInfo(width_, height_);
   void* bits = nullptr;
   UniqueGdiObject section(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   UniqueMemoryDc memory(::CreateCompatibleDC(nullptr));
@@ -124,8 +123,7 @@ std::vector<Pixel> DrawablePicture::PixelsOnWhite() const {
 
 COLORREF DrawablePicture::TopLeftColour() const {
   if (icon_ || frames_.empty()) return RGB(255, 255, 255);
-  const Pixel first = frames_.front().pixels.front();
-  return RGB((first >> 16) & 0xFF, (first >> 8) & 0xFF, first & 0xFF);
+  return ColourOfPixel(frames_.front().pixels.front());
 }
 
 }  // namespace quorvane

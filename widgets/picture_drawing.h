@@ -14,6 +14,15 @@
 
 namespace quorvane {
 
+// The header of a frame of decoded pixels: 32 bits per pixel, rows top to bottom.
+BITMAPINFO PixelFrameInfo(int width, int height);
+
+// A decoded pixel as a COLORREF, and back (the top byte cleared).
+inline COLORREF ColourOfPixel(Pixel pixel) { return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF); }
+inline Pixel PixelOfColour(COLORREF colour) {
+  return MakePixel(GetRValue(colour), GetGValue(colour), GetBValue(colour), 0);
+}
+
 // A device-dependent bitmap compatible with `reference` holding `pixels` (width * height,
 // rows top to bottom, top bytes 0); empty when the system refuses.
 UniqueGdiObject DeviceBitmapFromPixels(HDC reference, const Pixel* pixels, int width, int height);

@@ -54,7 +54,7 @@ TEST(FormBackground, TheToolsOwnPictureTilesIntoItsClientAreaAsDecoded) {
                       settings.BackColor);
   const POINT probes[] = {{0, 0}, {670, 0}, {0, 309}, {670, 309}, {335, 155}, {100, 250}, {600, 40}};
   for (const POINT& p : probes) {
-    EXPECT_EQ(canvas.At(p.x, p.y), ColourOf(source->At(p.x, p.y))) << p.x << ", " << p.y;
+    EXPECT_EQ(canvas.At(p.x, p.y), ColourOfPixel(source->At(p.x, p.y))) << p.x << ", " << p.y;
   }
 }
 

@@ -24,16 +24,8 @@ std::vector<uint8_t> HalvesBmp(int width, int height, COLORREF left, COLORREF ri
   return PatternBmp(width, height, [=](int x, int) { return x < width / 2 ? left : right; });
 }
 
-COLORREF ColourOf(Pixel pixel) { return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF); }
-
 Canvas::Canvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = PixelFrameInfo(width, height);
   void* bits = nullptr;
   bitmap_.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   bits_ = static_cast<const uint32_t*>(bits);
@@ -47,7 +39,7 @@ Canvas::Canvas(int width, int height, COLORREF fill) : width_(width), height_(he
 COLORREF Canvas::At(int x, int y) const {
   ::GdiFlush();
   if (bits_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return CLR_INVALID;
-  return ColourOf(bits_[static_cast<size_t>(y) * width_ + x]);
+  return ColourOfPixel(bits_[static_cast<size_t>(y) * width_ + x]);
 }
 
 std::unique_ptr<Canvas> CaptureClient(HWND hwnd) {

@@ -12,6 +12,7 @@
 #include "app/gdi_scope.h"
 #include "app/unique_handle.h"
 #include "widgets/picture/decoded_picture.h"
+#include "widgets/picture_drawing.h"
 
 namespace quorvane::test {
 
@@ -23,8 +24,6 @@ std::vector<uint8_t> PatternBmp(int width, int height, const ColourAt& colour);
 // A BMP whose left half is `left` and right half `right`.
 std::vector<uint8_t> HalvesBmp(int width, int height, COLORREF left, COLORREF right);
 
-// A decoded pixel as a COLORREF.
-COLORREF ColourOf(Pixel pixel);
 
 class Canvas {
  public:

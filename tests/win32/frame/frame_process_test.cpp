@@ -10,6 +10,7 @@
 
 #include "tests/win32/app/error_box_reader.h"
 #include "tests/win32/support/child_process.h"
+#include "tests/win32/support/real_input.h"
 
 namespace quorvane::test {
 namespace {
@@ -22,14 +23,6 @@ std::string ReadMarker(const std::wstring& path) {
     std::fclose(f);
   }
   return text;
-}
-
-void PressKey(WORD key) {
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[1].ki.wVk = key;
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, inputs, sizeof(INPUT));
 }
 
 TEST(FrameProcess, EscOnTheLastWindowEndsWithCodeZeroAfterTheCleanupRoutine) {

@@ -16,6 +16,7 @@
 #include "app/unique_handle.h"
 #include "tests/win32/super_btn/button_forms.h"
 #include "tests/win32/support/child_process.h"
+#include "tests/win32/support/real_input.h"
 #include "ui/template/component.h"
 #include "ui/template/frame_link.h"
 #include "widgets/button_sound.h"
@@ -113,14 +114,6 @@ void SendMouse(DWORD flags, POINT screen = {}) {
     input.mi.dy = (screen.y * 65536 + h - 1) / h;
   }
   ::SendInput(1, &input, sizeof(input));
-}
-
-void PressKey(WORD key) {
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = inputs[1].ki.wVk = key;
-  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  ::SendInput(2, inputs, sizeof(INPUT));
 }
 
 // Pumps the frame's messages (with pre-translation) until `probe` holds or 5 s passed.

@@ -16,6 +16,7 @@
 #include "app/property_access.h"
 #include "app/text_value.h"
 #include "tests/win32/support/child_process.h"
+#include "tests/win32/support/screen_colour.h"
 #include "tests/win32/support/test_template.h"
 #include "ui/template/component.h"
 #include "ui/template/form_window.h"
@@ -140,15 +141,6 @@ class TextComponents : public ::testing::Test {
   static HWND Live(UnitId component) {
     auto* object = reinterpret_cast<Component*>(SystemNotify(2006, kForm, component));
     return object != nullptr ? object->hwnd() : nullptr;
-  }
-  // The colour the screen shows at a client point of `hwnd`.
-  static COLORREF ScreenColour(HWND hwnd, int x, int y) {
-    POINT at{x, y};
-    ::ClientToScreen(hwnd, &at);
-    HDC screen = ::GetDC(nullptr);
-    const COLORREF colour = ::GetPixel(screen, at.x, at.y);
-    ::ReleaseDC(nullptr, screen);
-    return colour;
   }
   static void Pump() {
     for (int i = 0; i < 10; ++i) {

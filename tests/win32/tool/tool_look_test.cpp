@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/win32/support/real_input.h"
+#include "tests/win32/support/screen_colour.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/tool/tool_session.h"
 #include "ui/forms/embedded_template.h"
@@ -21,6 +22,7 @@
 #include "ui/template/window_properties.h"
 #include "ui/template/window_template.h"
 #include "widgets/picture/picture_decoder.h"
+#include "widgets/picture_drawing.h"
 
 namespace quorvane::test {
 namespace {
@@ -38,19 +40,7 @@ std::vector<uint8_t> StoredBlock(UnitId form, UnitId unit) {
   return {};
 }
 
-COLORREF ScreenColour(HWND hwnd, int x, int y) {
-  POINT at{x, y};
-  ::ClientToScreen(hwnd, &at);
-  HDC screen = ::GetDC(nullptr);
-  const COLORREF colour = ::GetPixel(screen, at.x, at.y);
-  ::ReleaseDC(nullptr, screen);
-  return colour;
-}
-
-COLORREF PixelColour(const DecodedPicture& picture, int x, int y) {
-  const Pixel p = picture.At(x, y);
-  return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-}
+COLORREF PixelColour(const DecodedPicture& picture, int x, int y) { return ColourOfPixel(picture.At(x, y)); }
 
 bool Near(COLORREF a, COLORREF b, int tolerance) {
   return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&

@@ -21,6 +21,7 @@
 #include "players/player_operations.h"
 #include "tests/win32/components_lists/list_forms.h"
 #include "tests/win32/support/real_input.h"
+#include "tests/win32/support/frame_pump.h"
 #include "ui/template/component.h"
 #include "widgets/component_style.h"
 #include "widgets/edit_box.h"
@@ -37,18 +38,6 @@ constexpr int32_t kListSelectionIndex = kFirstOwnProperty + kListBoxCurrentSelec
 HWND Live(UnitId component) {
   auto* object = reinterpret_cast<Component*>(SystemNotify(2006, kListForm, component));
   return object != nullptr ? object->hwnd() : nullptr;
-}
-
-// Runs the frame's message processing (pre-translation included) until `probe` holds.
-template <typename Probe>
-bool PumpUntil(DWORD timeout_ms, Probe probe) {
-  const DWORD start = ::GetTickCount();
-  for (;;) {
-    ProcessPendingMessages();
-    if (probe()) return true;
-    if (::GetTickCount() - start >= timeout_ms) return false;
-    ::Sleep(10);
-  }
 }
 
 // The centre of item `position` of a list, in screen coordinates.
@@ -94,7 +83,7 @@ class Lists : public ::testing::Test {
   }
   void BringForward() {
     ::SetForegroundWindow(form_);
-    ASSERT_TRUE(PumpUntil(5000, [&] { return ::GetForegroundWindow() == form_; }));
+    ASSERT_TRUE(PumpFrameUntil(5000, [&] { return ::GetForegroundWindow() == form_; }));
   }
 
   HWND form_ = nullptr;
@@ -220,15 +209,15 @@ TEST_F(Lists, AClickOnAnItemRaisesSelectionChangedButCreationRaisedNone) {
   BringForward();
   HWND players = Live(kPlayers);
   ClickAtScreen(ItemCentre(players, 2));
-  EXPECT_TRUE(PumpUntil(5000, [] { return Count(EventLog(), kPlayersSelectionChanged) == 1; }));
+  EXPECT_TRUE(PumpFrameUntil(5000, [] { return Count(EventLog(), kPlayersSelectionChanged) == 1; }));
   EXPECT_EQ(ReadComponentProperty(kListForm, kPlayers, kListSelectionIndex, -1), 2u);
   EXPECT_EQ(Count(EventLog(), "-7 16000032"), 1u) << "the click gave the list the focus";
 
   // A second click on the same item is a double click.
   ClickAtScreen(ItemCentre(players, 2));
-  EXPECT_TRUE(PumpUntil(5000, [] { return Count(EventLog(), "1 16000032") == 1; }));
+  EXPECT_TRUE(PumpFrameUntil(5000, [] { return Count(EventLog(), "1 16000032") == 1; }));
   ::SetFocus(Live(kSearch));
-  EXPECT_TRUE(PumpUntil(2000, [] { return Count(EventLog(), "-8 16000032") == 1; }));
+  EXPECT_TRUE(PumpFrameUntil(2000, [] { return Count(EventLog(), "-8 16000032") == 1; }));
 }
 
 TEST_F(Lists, EditContentIsTheLiveTextAfterTyping) {
@@ -236,7 +225,7 @@ TEST_F(Lists, EditContentIsTheLiveTextAfterTyping) {
   ::SetFocus(Live(kSearch));
   for (WORD key : {WORD{'Q'}, WORD{'V'}, WORD{'7'}}) PressKey(key);
   const auto content = [] { return TakeText(ReadComponentProperty(kListForm, kSearch, kFirstOwnProperty, -1)); };
-  EXPECT_TRUE(PumpUntil(5000, [&] { return content() == "qv7"; })) << content();
+  EXPECT_TRUE(PumpFrameUntil(5000, [&] { return content() == "qv7"; })) << content();
 }
 
 TEST_F(Lists, ASpinBoxGetsAnUpDownBuddyWithItsRangeThatStepsTheContent) {
@@ -256,7 +245,7 @@ TEST_F(Lists, ASpinBoxGetsAnUpDownBuddyWithItsRangeThatStepsTheContent) {
   ::GetWindowRect(spin, &arrows);
   ClickAtScreen({(arrows.left + arrows.right) / 2, arrows.top + 3});
   const auto content = [] { return TakeText(ReadComponentProperty(kListForm, kSpinBox, kFirstOwnProperty, -1)); };
-  EXPECT_TRUE(PumpUntil(5000, [&] { return content() == "8"; })) << content();
+  EXPECT_TRUE(PumpFrameUntil(5000, [&] { return content() == "8"; })) << content();
   ::DestroyWindow(form_);
   EXPECT_FALSE(::IsWindow(spin));
 }
@@ -295,7 +284,7 @@ TEST_F(Lists, EnterStaysInAMultiLineWritableBoxAndEscClosesFromASingleLineBox) {
   ::SetFocus(notes);
   for (WORD key : {WORD{'A'}, WORD{VK_RETURN}, WORD{'B'}}) PressKey(key);
   char text[32] = {};
-  EXPECT_TRUE(PumpUntil(5000, [&] {
+  EXPECT_TRUE(PumpFrameUntil(5000, [&] {
     ::GetWindowTextA(notes, text, sizeof(text));
     return std::string(text) == "a\r\nb";
   })) << text;
@@ -303,7 +292,7 @@ TEST_F(Lists, EnterStaysInAMultiLineWritableBoxAndEscClosesFromASingleLineBox) {
 
   ::SetFocus(Live(kSearch));
   PressKey(VK_ESCAPE);
-  EXPECT_TRUE(PumpUntil(5000, [&] { return !::IsWindow(form_); })) << "Esc did not close the form";
+  EXPECT_TRUE(PumpFrameUntil(5000, [&] { return !::IsWindow(form_); })) << "Esc did not close the form";
 }
 
 TEST_F(Lists, ReCreationKeepsTheLiveItemsAndSelectionAndTakesNewItems) {

@@ -67,12 +67,13 @@ class PictureComponents : public ::testing::Test {
     ByteSetValue value = ByteSetValue::Adopt(reinterpret_cast<void*>(static_cast<uintptr_t>(block)));
     return std::vector<uint8_t>(value.data(), value.data() + value.size());
   }
-  // Pumps messages for `ms` milliseconds.
+  // Pumps messages for `ms` milliseconds (a time let pass on purpose, never stretched).
   static void Pump(DWORD ms) {
-    WaitUntil(ms, [] {
+    const DWORD start = ::GetTickCount();
+    while (::GetTickCount() - start < ms) {
       ProcessPendingMessages();
-      return false;
-    });
+      ::Sleep(20);
+    }
   }
 
   HWND form_ = nullptr;

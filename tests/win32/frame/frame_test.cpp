@@ -18,6 +18,7 @@
 #include "tests/win32/frame/probe_components.h"
 #include "tests/win32/frame/test_forms.h"
 #include "tests/win32/support/child_process.h"
+#include "tests/win32/support/frame_pump.h"
 #include "ui/template/component.h"
 #include "ui/template/font_fields.h"
 #include "ui/forms/embedded_template.h"
@@ -305,6 +306,10 @@ TEST_F(Frame, TheFormShowsEachComponentsPointerAndLeavesTheRestToTheClass) {
 
 TEST_F(Frame, TabWalksTheFocusByKeyThenDescendingStoredOrder) {
   ASSERT_TRUE(LoadWindow(kFormA, false));
+  // Written properties are kept in the stored units and outlive the form's window; another
+  // case may have disabled the top box or shown the hidden one, which changes the walk.
+  WriteComponentProperty(kFormA, kBoxTop, kPropertyDisable, -1, 0, 0);
+  WriteComponentProperty(kFormA, kBoxHidden, kPropertyVisible, -1, 0, 0);
   HWND form = Live(kFormA, 0);
   ::SetForegroundWindow(form);
   ASSERT_TRUE(WaitUntil(5000, [&] { return ::GetForegroundWindow() == form; }));
@@ -317,10 +322,8 @@ TEST_F(Frame, TabWalksTheFocusByKeyThenDescendingStoredOrder) {
     tab[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, tab, sizeof(INPUT));
     HWND want = Live(kFormA, expected);
-    EXPECT_TRUE(WaitUntil(5000, [&] {
-      ProcessPendingMessages();
-      return ::GetFocus() == want;
-    })) << std::hex << expected;
+    // Through the frame alone: a plain dispatch would hand the Tab to the box itself.
+    EXPECT_TRUE(PumpFrameUntil(5000, [&] { return ::GetFocus() == want; })) << std::hex << expected;
   }
 }
 

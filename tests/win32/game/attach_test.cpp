@@ -7,6 +7,7 @@
 #include "game/game_memory.h"
 #include "standin/roster.h"
 #include "tests/win32/support/standin_game.h"
+#include "tests/win32/support/wine_pace.h"
 
 namespace quorvane::game {
 namespace {
@@ -43,6 +44,7 @@ class GameAttachTest : public ::testing::Test {
 };
 
 TEST_F(GameAttachTest, OneAttachFindsARunningGame) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   EXPECT_EQ(Attachment.GameWindow, 0);  // nothing known before the first attach
   StandinGame game = StandinGame::Start(L"--players 4");
   ASSERT_TRUE(game.ready());
@@ -119,6 +121,7 @@ TEST_F(GameAttachTest, AGameThatExitsKeepsTheLastAttachment) {
 }
 
 TEST_F(GameAttachTest, ARestartedGameIsAttachedByTheNextCall) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   StandinGame game = StandinGame::Start(L"--players 2");
   ASSERT_TRUE(game.ready());
   AttachToGame();
@@ -137,6 +140,7 @@ TEST_F(GameAttachTest, ARestartedGameIsAttachedByTheNextCall) {
 }
 
 TEST_F(GameAttachTest, ABrokenRosterPointerGivesATableBaseOfMinusOne) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   for (const wchar_t* pointer : {L"-1", L"0"}) {
     SCOPED_TRACE(testing::Message() << "roster pointer " << (pointer[0] == L'-' ? "-1" : "0"));
     Attachment = AttachmentState{};

@@ -10,11 +10,13 @@
 #include "game/hex_text.h"
 #include "game/wide_text.h"
 #include "tests/win32/support/standin_game.h"
+#include "tests/win32/support/wine_pace.h"
 
 namespace quorvane::game {
 namespace {
 
 TEST(GameLinkBindingTest, EveryGameAccessGoesThroughItsTableIndex) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   auto game = test::StandinGame::Start(L"--players 4");
   ASSERT_TRUE(game.ready());
 

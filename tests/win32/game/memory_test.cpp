@@ -7,6 +7,7 @@
 #include "standin/roster.h"
 #include "tests/win32/game/utf16_units.h"
 #include "tests/win32/support/standin_game.h"
+#include "tests/win32/support/wine_pace.h"
 
 namespace quorvane::game {
 namespace {
@@ -17,6 +18,7 @@ using test::StandinGame;
 class GameMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
     game_ = StandinGame::Start(L"--players 8 --edge-name 3");
     ASSERT_TRUE(game_.ready());
     const auto base = game_.PlayerTableBase();

@@ -7,6 +7,7 @@
 #include "game/wide_text.h"
 #include "standin/roster.h"
 #include "tests/win32/support/standin_game.h"
+#include "tests/win32/support/wine_pace.h"
 
 namespace quorvane::game {
 namespace {
@@ -26,6 +27,7 @@ std::u16string UnitsBefore(const ByteBuffer& bytes) {
 // Reads the full-size table through the game link and checks it against the roster rules:
 // every value to the byte, every name as the tool's 200-byte read sees it.
 TEST(StandinRoster, DefaultTableReadsBackThroughTheGameLink) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   test::StandinGame game = test::StandinGame::Start(L"");
   ASSERT_TRUE(game.ready());
   Attachment = AttachmentState{};
@@ -64,6 +66,7 @@ TEST(StandinRoster, DefaultTableReadsBackThroughTheGameLink) {
 
 // Names that cannot travel on a Wine command line come in a roster file.
 TEST(StandinRoster, ARosterFileSetsTheNamesInTableOrder) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   standin::Roster roster;
   roster.records = {{u"王", u"治郅"}, {u"", u""}, {u"Hidden", u"After"}};
   test::TemporaryFile file(standin::FormatRosterText(roster));

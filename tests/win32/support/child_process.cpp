@@ -46,7 +46,7 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::WaitForExit(DWORD timeout_ms) const {
-  return valid() && ::WaitForSingleObject(process_.get(), timeout_ms) == WAIT_OBJECT_0;
+  return valid() && ::WaitForSingleObject(process_.get(), PatientWait(timeout_ms)) == WAIT_OBJECT_0;
 }
 
 DWORD ChildProcess::ExitCode() const {
@@ -58,7 +58,7 @@ DWORD ChildProcess::ExitCode() const {
 void ChildProcess::Terminate() {
   if (!valid()) return;
   ::TerminateProcess(process_.get(), 1);
-  ::WaitForSingleObject(process_.get(), 5000);
+  ::WaitForSingleObject(process_.get(), PatientWait(5000));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/unique_handle.h"
+#include "tests/win32/support/wine_pace.h"
 
 namespace quorvane::test {
 
@@ -33,7 +34,8 @@ class ChildProcess {
   DWORD id() const { return id_; }
   HANDLE handle() const { return process_.get(); }
 
-  // Waits up to timeout_ms for the exit; returns true when the process has ended.
+  // Waits up to timeout_ms (stretched where Wine is emulated) for the exit; returns true when
+  // the process has ended.
   bool WaitForExit(DWORD timeout_ms) const;
   // The full 32-bit exit code (STILL_ACTIVE while running).
   DWORD ExitCode() const;
@@ -49,14 +51,15 @@ class ChildProcess {
 // when none appeared.
 HWND WaitForProcessWindow(DWORD process_id, const wchar_t* title, DWORD timeout_ms);
 
-// Calls `probe` every 20 ms until it returns true or timeout_ms has passed,
-// pumping this thread's messages in between. Returns the last result of probe.
+// Calls `probe` every 20 ms until it returns true or timeout_ms has passed (stretched where
+// Wine is emulated), pumping this thread's messages in between. Returns the last result of probe.
 template <typename Probe>
 bool WaitUntil(DWORD timeout_ms, Probe probe) {
   const DWORD start = ::GetTickCount();
+  const DWORD limit = PatientWait(timeout_ms);
   for (;;) {
     if (probe()) return true;
-    if (::GetTickCount() - start >= timeout_ms) return false;
+    if (::GetTickCount() - start >= limit) return false;
     MSG msg;
     while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
     ::Sleep(20);

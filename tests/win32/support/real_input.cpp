@@ -1,5 +1,7 @@
 #include "tests/win32/support/real_input.h"
 
+#include "tests/win32/support/wine_pace.h"
+
 namespace quorvane::test {
 namespace {
 
@@ -25,7 +27,8 @@ bool MovePointerTo(POINT screen) {
   INPUT move = AbsoluteMouse(0, screen);
   const DWORD start = ::GetTickCount();
   int steady = 0;
-  while (::GetTickCount() - start < 2000) {
+  const DWORD limit = PatientWait(2000);
+  while (::GetTickCount() - start < limit) {
     if (steady == 0) ::SendInput(1, &move, sizeof(INPUT));
     ::Sleep(20);
     // Twice in a row, so that a late answer to an earlier warp has had its turn.

@@ -60,7 +60,7 @@ StandinGame StandinGame::Start(const std::wstring& arguments) {
 
 bool StandinGame::WaitReady() {
   HANDLE waits[] = {ready_event_.get(), process_.get()};
-  return ::WaitForMultipleObjects(2, waits, FALSE, kStartTimeoutMs) == WAIT_OBJECT_0;
+  return ::WaitForMultipleObjects(2, waits, FALSE, PatientWait(kStartTimeoutMs)) == WAIT_OBJECT_0;
 }
 
 StandinGame::~StandinGame() { Terminate(); }
@@ -69,7 +69,7 @@ void StandinGame::Terminate() {
   if (!process_) return;
   if (::WaitForSingleObject(process_.get(), 0) != WAIT_OBJECT_0) {
     ::TerminateProcess(process_.get(), 1);
-    ::WaitForSingleObject(process_.get(), kExitTimeoutMs);
+    ::WaitForSingleObject(process_.get(), PatientWait(kExitTimeoutMs));
   }
   process_.reset();
   ready_ = false;
@@ -84,7 +84,7 @@ std::vector<HWND> StandinGame::Windows(const wchar_t* class_name) const {
 
 bool StandinGame::RequestExit() {
   for (HWND window : Windows(nullptr)) ::PostMessageW(window, WM_CLOSE, 0, 0);
-  const bool exited = ::WaitForSingleObject(process_.get(), kExitTimeoutMs) == WAIT_OBJECT_0;
+  const bool exited = ::WaitForSingleObject(process_.get(), PatientWait(kExitTimeoutMs)) == WAIT_OBJECT_0;
   if (exited) ready_ = false;
   return exited;
 }
@@ -92,7 +92,7 @@ bool StandinGame::RequestExit() {
 bool StandinGame::Restart() {
   const UINT restart = ::RegisterWindowMessageA(standin::kRestartMessageName);
   for (HWND window : Windows(nullptr)) ::PostMessageW(window, restart, 0, 0);
-  if (::WaitForSingleObject(process_.get(), kExitTimeoutMs) != WAIT_OBJECT_0) return false;
+  if (::WaitForSingleObject(process_.get(), PatientWait(kExitTimeoutMs)) != WAIT_OBJECT_0) return false;
   DWORD copy = 0;
   ::GetExitCodeProcess(process_.get(), &copy);  // the stand-in exits with its copy's id
   process_.reset(::OpenProcess(PROCESS_ALL_ACCESS, FALSE, copy));

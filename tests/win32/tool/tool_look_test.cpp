@@ -12,6 +12,7 @@
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/screen_colour.h"
 #include "tests/win32/support/standin_game.h"
+#include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/tool_session.h"
 #include "ui/forms/embedded_template.h"
 #include "ui/forms/form_ids.h"
@@ -47,14 +48,11 @@ bool Near(COLORREF a, COLORREF b, int tolerance) {
          std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 
-TEST(ToolLook, TheMainWindowShowsItsBackgroundPhotographButtonsAndListColours) {
+TEST(ToolLook, TheMainWindowShowsItsBackgroundPhotographAndButtons) {
   // The look without hover: an earlier test may have left the pointer over a button.
   MovePointerTo(POINT{0, 0});
-  StandinGame game = StandinGame::Start(L"--players 8");
-  ASSERT_TRUE(game.ready());
   ToolSession tool = ToolSession::Start();
   ASSERT_NE(tool.main(), nullptr);
-  ASSERT_TRUE(tool.WaitForListCount(8, 20000));
   ::Sleep(500);
   HWND main = tool.main();
 
@@ -87,9 +85,18 @@ TEST(ToolLook, TheMainWindowShowsItsBackgroundPhotographButtonsAndListColours) {
   ASSERT_TRUE(bar.has_value());
   HWND button = tool.Control(kRefreshButton);
   EXPECT_EQ(ScreenColour(button, 6, 26), PixelColour(*bar, 6, 26)) << "the button's picture, outside its caption";
+}
 
-  // The list: orange behind the items, blue text somewhere in the first row, the selection
-  // highlighted.
+TEST(ToolLook, TheListShowsBlueItemsOnOrangeWithTheFirstSelected) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+  MovePointerTo(POINT{0, 0});
+  StandinGame game = StandinGame::Start(L"--players 8");
+  ASSERT_TRUE(game.ready());
+  ToolSession tool = ToolSession::Start();
+  ASSERT_NE(tool.main(), nullptr);
+  ASSERT_TRUE(tool.WaitForListCount(8, 20000));
+  ::Sleep(500);
+  // Orange behind the items, blue text somewhere in the second row, the selection highlighted.
   HWND list = tool.Control(kPlayerList);
   RECT list_rect;
   ::GetClientRect(list, &list_rect);

@@ -14,6 +14,7 @@
 #include "standin/roster.h"
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/standin_game.h"
+#include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/tool_session.h"
 
 namespace quorvane::test {
@@ -70,6 +71,13 @@ class Tool : public ::testing::Test {
   void TearDown() override {
     if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
   }
+  // Waits for the list to hold the stand-in's `count` players where the tool can read the
+  // game's memory; where it cannot (32-bit code emulated), the list stays empty and the
+  // case goes on with it.
+  void WaitForRosterWhereReadable(size_t count) {
+    if (Emulated32Bit()) return;
+    ASSERT_TRUE(tool_.WaitForListCount(count, 20000)) << tool_.ListItems().size();
+  }
   // Waits until the tool's selection is `index`, after a click on that item.
   void Select(int index) {
     tool_.ClickListItem(index);
@@ -82,6 +90,7 @@ class Tool : public ::testing::Test {
 };
 
 TEST_F(Tool, StartUpFillsTheListInTableOrderUpToTheFirstNamelessRecordAndSelectsTheFirst) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   StartBoth(L"--players 1005");
   const Roster roster = GenerateRoster(1005);
   ASSERT_TRUE(tool_.WaitForListCount(TerminatorIndex(roster), 20000)) << tool_.ListItems().size();
@@ -91,8 +100,11 @@ TEST_F(Tool, StartUpFillsTheListInTableOrderUpToTheFirstNamelessRecordAndSelects
     EXPECT_EQ(items[index], ExpectedItem(roster, index)) << index;
   }
   EXPECT_EQ(tool_.ListSelection(), 0);
+}
 
-  // Centred at 677 x 338, with every component of the template as a child window.
+TEST_F(Tool, TheMainWindowIsCentredAt677By338WithEveryComponentAsAChildWindow) {
+  tool_ = ToolSession::Start();
+  ASSERT_NE(tool_.main(), nullptr) << "the main window did not appear";
   RECT rect;
   ::GetWindowRect(tool_.main(), &rect);
   EXPECT_EQ(rect.right - rect.left, 677);
@@ -109,6 +121,7 @@ TEST_F(Tool, StartUpFillsTheListInTableOrderUpToTheFirstNamelessRecordAndSelects
 }
 
 TEST_F(Tool, CopyThenPasteChangesExactlyTheTargetsPastedDwordsAlsoInAFilteredList) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   StartBoth(L"--players 40");
   ASSERT_TRUE(tool_.WaitForListCount(40, 20000));
   const auto before = TableDwords(game_, 40);
@@ -142,6 +155,7 @@ TEST_F(Tool, CopyThenPasteChangesExactlyTheTargetsPastedDwordsAlsoInAFilteredLis
 }
 
 TEST_F(Tool, PlayAsWritesTheTwoLowBytesOfTheIndexAndNothingAfterThem) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   StartBoth(L"--players 320");
   ASSERT_TRUE(tool_.WaitForListCount(320, 20000));
   const std::vector<uint8_t> before = game_.ReadBytes(kCareerSlot, 8);
@@ -154,6 +168,7 @@ TEST_F(Tool, PlayAsWritesTheTwoLowBytesOfTheIndexAndNothingAfterThem) {
 }
 
 TEST_F(Tool, FindKeepsTheItemsHoldingTheTextAndAFindAfterAFindStartsAfresh) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   StartBoth(L"--players 25");
   ASSERT_TRUE(tool_.WaitForListCount(25, 20000));
   const std::vector<std::wstring> all = tool_.ListItems();
@@ -174,7 +189,7 @@ TEST_F(Tool, FindKeepsTheItemsHoldingTheTextAndAFindAfterAFindStartsAfresh) {
 
 TEST_F(Tool, TheHelpWindowIsModalAndEscClosesOnlyItThenEscOnTheMainWindowEndsWithZero) {
   StartBoth(L"--players 10");
-  ASSERT_TRUE(tool_.WaitForListCount(10, 20000));
+  WaitForRosterWhereReadable(10);
   tool_.Click(tool_.Control(kHelpButton));
   HWND help = WaitForProcessWindow(tool_.process().id(), L"说明", 10000);
   ASSERT_NE(help, nullptr);
@@ -203,6 +218,7 @@ TEST_F(Tool, TheHelpWindowIsModalAndEscClosesOnlyItThenEscOnTheMainWindowEndsWit
 }
 
 TEST_F(Tool, AGameStartedLaterIsAttachedButTheListFillsOnlyOnRefresh) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   tool_ = ToolSession::Start();
   ASSERT_NE(tool_.main(), nullptr);
   ::Sleep(700);
@@ -217,6 +233,7 @@ TEST_F(Tool, AGameStartedLaterIsAttachedButTheListFillsOnlyOnRefresh) {
 }
 
 TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   StartBoth(L"--players 15");
   ASSERT_TRUE(tool_.WaitForListCount(15, 20000));
   ASSERT_TRUE(game_.RequestExit());
@@ -289,13 +306,14 @@ TEST_F(Tool, AClickOnThePhotographOpensTheBlogPageThroughTheBrowser) {
   RecorderInPlaceOfBrowser recorder;
   ASSERT_TRUE(recorder.ready());
   StartBoth(L"--players 5");
-  ASSERT_TRUE(tool_.WaitForListCount(5, 20000));
+  WaitForRosterWhereReadable(5);
+  const std::vector<std::wstring> items = tool_.ListItems();
   tool_.Click(tool_.Control(kPhoto));
   ASSERT_TRUE(WaitUntil(10000, [&] { return !RecorderInPlaceOfBrowser::Recorded().empty(); }))
       << "the browser was not started";
   EXPECT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://www.example.com/brindt/blog/default.html"),
             std::wstring::npos);
-  EXPECT_EQ(tool_.ListItems().size(), 5u) << "the click changed the tool's state";
+  EXPECT_EQ(tool_.ListItems(), items) << "the click changed the tool's state";
 }
 
 }  // namespace

@@ -196,7 +196,9 @@ LRESULT HyperLinker::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       OnMouseMove(POINT{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))});
       break;
     case WM_LBUTTONDOWN: {
+      HWND self = hwnd();
       const LRESULT result = Component::HandleMessage(message, wparam, lparam);
+      if (!StillMapsTo(self, this)) return result;  // the click's handler destroyed the link
       visited_ = Follow();
       if (visited_) ::InvalidateRect(hwnd(), nullptr, FALSE);
       return result;

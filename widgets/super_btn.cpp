@@ -17,7 +17,6 @@ constexpr LONG kButtonTypeBits = 0x1F;
 constexpr int32_t kHoverLighten = 32;
 
 // Whether `self` is still the component of `hwnd` (an event handler may have destroyed it).
-bool StillAlive(HWND hwnd, const Component* self) { return Component::FromHandle(hwnd) == self; }
 
 int32_t Int(const PropertyValue& value) { return static_cast<int32_t>(value.word); }
 
@@ -230,7 +229,7 @@ LRESULT SuperBtn::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_MOUSEMOVE: {
       const LRESULT result = Component::HandleMessage(message, wparam, lparam);
-      if (StillAlive(self, this)) OnMouseMove(wparam, lparam);
+      if (StillMapsTo(self, this)) OnMouseMove(wparam, lparam);
       return result;
     }
     case WM_MOUSELEAVE: ClearHover(); break;
@@ -240,18 +239,18 @@ LRESULT SuperBtn::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_SETFOCUS: {
       const LRESULT result = CallOriginal(message, wparam, lparam);
-      RaiseCommonEvent(message, wparam, lparam);
+      (void)RaiseCommonEvent(message, wparam, lparam);  // last: nothing of this button follows
       return result;
     }
     case WM_KILLFOCUS: {
       const LRESULT result = CallOriginal(message, wparam, lparam);
       ClearHover();
-      RaiseCommonEvent(message, wparam, lparam);
+      (void)RaiseCommonEvent(message, wparam, lparam);  // last: nothing of this button follows
       return result;
     }
     case WM_ENABLE: {
       const LRESULT result = Component::HandleMessage(message, wparam, lparam);
-      if (wparam == FALSE && StillAlive(self, this)) {
+      if (wparam == FALSE && StillMapsTo(self, this)) {
         HandOnFocus();
         ClearHover();
       }

@@ -141,7 +141,9 @@ LRESULT TransLabel::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_ERASEBKGND: return 1;
     case WM_MOVE: {
+      HWND self = hwnd();
       const LRESULT result = Component::HandleMessage(message, wparam, lparam);
+      if (!StillMapsTo(self, this)) return result;
       Refresh();
       return result;
     }

@@ -33,6 +33,8 @@ Component* Component::FromHandle(HWND hwnd) {
   return it != Registry().end() ? it->second : nullptr;
 }
 
+bool Component::StillMapsTo(HWND hwnd, const Component* component) { return FromHandle(hwnd) == component; }
+
 void Component::Attach(HWND hwnd) {
   hwnd_ = hwnd;
   Registry()[hwnd] = this;
@@ -44,20 +46,22 @@ LRESULT Component::CallOriginal(UINT message, WPARAM wparam, LPARAM lparam) {
   return ::CallWindowProcA(original_, hwnd_, message, wparam, lparam);
 }
 
-void Component::RaiseCommonEvent(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (const std::optional<CommonEvent> common = CommonEventOf(message, wparam, lparam, CurrentHeldKeys())) {
-    EventRecord record;
-    record.window = form_id_;
-    record.component = unit_id_;
-    record.event = common->event;
-    for (int32_t argument : common->arguments) record.arguments[record.argument_count++] = argument;
-    NotifyFrame(kNotifyDeliverEvent, reinterpret_cast<intptr_t>(&record));
-  }
+bool Component::RaiseCommonEvent(UINT message, WPARAM wparam, LPARAM lparam) {
+  const std::optional<CommonEvent> common = CommonEventOf(message, wparam, lparam, CurrentHeldKeys());
+  if (!common) return true;
+  const HWND self = hwnd_;
+  EventRecord record;
+  record.window = form_id_;
+  record.component = unit_id_;
+  record.event = common->event;
+  for (int32_t argument : common->arguments) record.arguments[record.argument_count++] = argument;
+  NotifyFrame(kNotifyDeliverEvent, reinterpret_cast<intptr_t>(&record));
+  return StillMapsTo(self, this);
 }
 
 LRESULT Component::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == kQueryComponentObject) return reinterpret_cast<LRESULT>(this);
-  RaiseCommonEvent(message, wparam, lparam);
+  if (!RaiseCommonEvent(message, wparam, lparam)) return 0;
   return CallOriginal(message, wparam, lparam);
 }
 

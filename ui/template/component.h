@@ -91,6 +91,11 @@ class Component {
 
   // The component whose window is `hwnd`, or nullptr.
   static Component* FromHandle(HWND hwnd);
+  // True while `hwnd` is still the window of `component`. An event handler may destroy the
+  // component that raised the event (it is deleted at WM_NCDESTROY): after raising one, a
+  // component asks this, with its handle and `this` taken before, and touches nothing of
+  // itself when the answer is no.
+  static bool StillMapsTo(HWND hwnd, const Component* component);
 
  protected:
   Component(ComponentTypeId type, const ComponentCreateParams& params);
@@ -101,8 +106,9 @@ class Component {
   // the common events.
   virtual LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT CallOriginal(UINT message, WPARAM wparam, LPARAM lparam);
-  // Raises a common event for mouse, keyboard and focus messages.
-  void RaiseCommonEvent(UINT message, WPARAM wparam, LPARAM lparam);
+  // Raises a common event for mouse, keyboard and focus messages. Returns false when the
+  // event's handler destroyed this component: `this` must not be touched then.
+  [[nodiscard]] bool RaiseCommonEvent(UINT message, WPARAM wparam, LPARAM lparam);
 
  private:
   static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);

@@ -200,7 +200,8 @@ void FormWindow::CloseSequence() {
   ::DestroyWindow(self);
 }
 
-void FormWindow::OnActivate(bool active) {
+bool FormWindow::OnActivate(bool active) {
+  HWND self = hwnd();
   if (active && IsTopLevel(hwnd()) && first_activation_done_ && !::IsWindowEnabled(hwnd())) {
     // A click on a form that a modal form disabled brings the modal form forward.
     if (auto* set = reinterpret_cast<LoadedWindowSet*>(NotifyFrame(kNotifyLoadedWindowSet))) {
@@ -211,7 +212,7 @@ void FormWindow::OnActivate(bool active) {
         HWND candidate = form->hwnd();
         if (IsTopLevel(candidate) && ::IsWindowVisible(candidate) && ::IsWindowEnabled(candidate)) {
           ::SetActiveWindow(candidate);
-          return;
+          return StillMapsTo(self, this);
         }
       }
     }
@@ -221,16 +222,19 @@ void FormWindow::OnActivate(bool active) {
   if (active && !first_activation_done_) {
     first_activation_done_ = true;
     RaiseOwn(kWindowFirstActivation);
+    if (!StillMapsTo(self, this)) return false;
   }
   if (!in_activation_event_) {
     in_activation_event_ = true;
     RaiseOwn(active ? kWindowActivated : kWindowDeactivated);
+    if (!StillMapsTo(self, this)) return false;
     in_activation_event_ = false;
   }
   if (!active) {
     HWND focus = ::GetFocus();
     if (focus != nullptr && ::IsChild(hwnd(), focus)) last_focus_ = focus;
   }
+  return true;
 }
 
 bool FormWindow::OnSetCursor(HWND target, UINT hit_test) {
@@ -416,14 +420,21 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       NotifyFrame(kNotifyDestroyed, static_cast<intptr_t>(form_id()), 0);
       return result;
     }
-    case WM_MOVE: RaiseOwn(kWindowMoved); break;
-    case WM_SIZE: RaiseOwn(kWindowResized); break;
-    case WM_SHOWWINDOW: RaiseOwn(wparam != 0 ? kWindowShowing : kWindowHiding); break;
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_SHOWWINDOW: {
+      HWND self = hwnd();
+      RaiseOwn(message == WM_MOVE ? kWindowMoved : message == WM_SIZE ? kWindowResized
+                                                 : wparam != 0      ? kWindowShowing
+                                                                    : kWindowHiding);
+      if (!StillMapsTo(self, this)) return 0;  // the handler destroyed the form
+      break;
+    }
     case WM_ACTIVATE: {
       const bool active = LOWORD(wparam) != WA_INACTIVE;
       const LRESULT result = CallOriginal(message, wparam, lparam);
       if (!::IsWindow(hwnd())) return result;
-      OnActivate(active);
+      if (!OnActivate(active)) return result;
       if (active && last_focus_ != nullptr && ::IsWindow(last_focus_) && ::IsChild(hwnd(), last_focus_)) {
         ::SetFocus(last_focus_);
       }
@@ -451,7 +462,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     default: break;
   }
-  RaiseCommonEvent(message, wparam, lparam);
+  if (!RaiseCommonEvent(message, wparam, lparam)) return 0;
   return CallOriginal(message, wparam, lparam);
 }
 

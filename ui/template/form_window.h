@@ -59,7 +59,8 @@ class FormWindow : public Component {
 
   EventRecord RaiseOwn(int32_t event, std::initializer_list<int32_t> arguments = {});
   void CloseSequence();
-  void OnActivate(bool active);
+  // Returns false when an activation handler destroyed the form.
+  [[nodiscard]] bool OnActivate(bool active);
   bool OnSetCursor(HWND target, UINT hit_test);
   bool HandleKey(MSG& msg);
   bool MoveFocusLikeTab();

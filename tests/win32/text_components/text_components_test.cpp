@@ -16,8 +16,11 @@
 #include "app/property_access.h"
 #include "app/text_value.h"
 #include "tests/win32/support/child_process.h"
+#include "tests/win32/support/freed_memory_quarantine.h"
+#include "tests/win32/support/real_input.h"
 #include "tests/win32/support/screen_colour.h"
 #include "tests/win32/support/test_template.h"
+#include "ui/template/common_events.h"
 #include "ui/template/component.h"
 #include "ui/template/form_window.h"
 #include "ui/template/frame_link.h"
@@ -37,6 +40,8 @@ constexpr UnitId kForm = 0x52000031;
 constexpr UnitId kFormUnit = 0x06000031;
 constexpr UnitId kLabel = 0x16000032;
 constexpr UnitId kLink = 0x16000033;
+constexpr UnitId kDoomedLink = 0x16000034;  // its left-button handler destroys the form
+constexpr int32_t kDestroyFormHandler = 0x100;
 constexpr ComponentTypeId kTestWindow = 0x00010001;
 constexpr ComponentTypeId kTestLabel = 0x00010002;
 constexpr ComponentTypeId kTestLink = 0x00010003;
@@ -48,9 +53,19 @@ constexpr COLORREF kHover = RGB(255, 0, 0);
 constexpr COLORREF kVisited = RGB(128, 0, 128);
 
 UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32_t width, int32_t height,
-               std::vector<uint8_t> block) {
-  return {id, WriteUnitRecord(PlacedUnit(type, left, top, width, height, kUnitVisible, std::move(block)))};
+               std::vector<uint8_t> block, std::vector<EventBinding> events = {}) {
+  UnitRecord record = PlacedUnit(type, left, top, width, height, kUnitVisible, std::move(block));
+  record.events = std::move(events);
+  return {id, WriteUnitRecord(record)};
 }
+
+HandlerResult DestroyTheForm(const int32_t*, int32_t) {
+  if (auto* form = reinterpret_cast<Component*>(SystemNotify(2006, kForm, 0))) ::DestroyWindow(form->hwnd());
+  return {};
+}
+
+constexpr HandlerTableEntry kHandlers[] = {{kDestroyFormHandler, &DestroyTheForm}};
+const HandlerTable kHandlerTable{kHandlers, 1};
 
 std::vector<uint8_t> Template(const std::string& link_target) {
   WindowProperties window;
@@ -69,11 +84,16 @@ std::vector<uint8_t> Template(const std::string& link_target) {
   link.HoverColor = kHover;
   link.VisitedColor = kVisited;
   link.BackColor = kLinkBack;
+  HyperLinkerProperties doomed = link;
+  doomed.Caption = "doomed";
+  doomed.WebAddress = "http://quorvane.test/doomed";
   WindowForm form;
   form.id = kForm;
   form.units = {Unit(kFormUnit, kTestWindow, 50, 50, 400, 300, WriteWindowProperties(window)),
                 Unit(kLabel, kTestLabel, 20, 20, 200, 40, WriteTransLabelProperties(label)),
-                Unit(kLink, kTestLink, 20, 150, 200, 40, WriteHyperLinkerProperties(link))};
+                Unit(kLink, kTestLink, 20, 150, 200, 40, WriteHyperLinkerProperties(link)),
+                Unit(kDoomedLink, kTestLink, 20, 220, 200, 40, WriteHyperLinkerProperties(doomed),
+                     {EventBinding{kCommonLeftDown, kDestroyFormHandler}})};
   WindowTemplate tmpl;
   tmpl.forms = {form};
   return WriteWindowTemplate(tmpl);
@@ -131,7 +151,7 @@ class RecorderBrowser {
 class TextComponents : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    InitialiseFrame(StartupOver(Template("http://quorvane.test/page?a=1"), nullptr, 1, TestLibraries()));
+    InitialiseFrame(StartupOver(Template("http://quorvane.test/page?a=1"), &kHandlerTable, 1, TestLibraries()));
   }
   void SetUp() override { ASSERT_TRUE(LoadWindow(kForm, false)); }
   void TearDown() override {
@@ -246,6 +266,31 @@ TEST_F(TextComponents, TheLinkTakesItsHoverColourUnderThePointerAndItsVisitedCol
     ProcessPendingMessages();
     return shows(kVisited);
   }));
+}
+
+TEST_F(TextComponents, ALinkWhoseClickHandlerDestroysTheFormTouchesNothingOfItselfAfterwards) {
+  HWND form = Live(0);
+  HWND doomed = Live(kDoomedLink);
+  ASSERT_NE(doomed, nullptr);
+  RecorderBrowser recorder;
+  ::DeleteFileW(RecorderLog().c_str());
+  ::SetForegroundWindow(form);
+  Pump();
+  POINT centre{100, 20};
+  ::ClientToScreen(doomed, &centre);
+  // Freed blocks are quarantined in this executable: a write into the link's object after
+  // its handler destroyed it shows as a changed block.
+  const std::size_t written_before = FreedBlocksWrittenTo();
+  ClickAtScreen(centre);
+  EXPECT_TRUE(WaitUntil(5000, [&] {
+    ProcessPendingMessages();
+    return !::IsWindow(form);
+  })) << "the handler did not run";
+  ::Sleep(1000);
+  ProcessPendingMessages();
+  EXPECT_EQ(FreedBlocksWrittenTo(), written_before) << "a destroyed object was written to";
+  EXPECT_EQ(RecorderBrowser::Recorded().find(L"doomed"), std::wstring::npos)
+      << "the destroyed link still opened its target";
 }
 
 }  // namespace

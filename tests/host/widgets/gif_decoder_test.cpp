@@ -64,6 +64,15 @@ TEST(GifDecoder, SingleImageThroughTheGlobalPalette) {
   EXPECT_EQ(FramePixels(*picture, 0), (std::vector<Pixel>{kRed, kGreen, kBlue, kBlue, kGreen, kRed}));
 }
 
+TEST(GifDecoder, IndexEqualToThePaletteSizeLeavesTheBackground) {
+  // A 4-entry table: index 3 is its last colour, index 4 is one past it.
+  const Pixel background = MakePixel(255, 0, 0, 0);
+  const std::optional<DecodedPicture> picture =
+      DecodePicture(GifBuilder(3, 1, kColours, 0).Image(0, 0, 3, 1, {3, 4, 1}).Finish());
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(FramePixels(*picture, 0), (std::vector<Pixel>{MakePixel(255, 255, 255), background, kGreen}));
+}
+
 TEST(GifDecoder, LongImageNeedsWiderCodesAndClears) {
   // 5000 literal codes take the code width from 9 to 12 bits and need a clear on the way.
   std::vector<uint8_t> indices(5000);

@@ -18,7 +18,7 @@ void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(),
 
 Bytes MakeDib(const BmpLayout& layout) {
   Bytes out;
-  Put32(out, 40);
+  Put32(out, layout.header_size);
   Put32(out, static_cast<uint32_t>(layout.width));
   Put32(out, static_cast<uint32_t>(layout.height));
   Put16(out, 1);
@@ -29,6 +29,7 @@ Bytes MakeDib(const BmpLayout& layout) {
   Put32(out, 2835);
   Put32(out, layout.colours_used);
   Put32(out, 0);
+  if (layout.header_size > out.size()) out.resize(layout.header_size, 0);
   Append(out, layout.extra);
   for (const Rgb& c : layout.palette) out.insert(out.end(), {c.b, c.g, c.r, 0});
   Append(out, layout.pixels);

@@ -19,8 +19,9 @@ struct Rgb {
   uint8_t r = 0, g = 0, b = 0;
 };
 
-// A BMP file: 14-byte file header, 40-byte info header, `extra` (bit-field masks), the
-// colour table (B, G, R, 0 each) and `pixels` as given (already padded rows).
+// A BMP file: 14-byte file header, info header, `extra` (bit-field masks), the colour
+// table (B, G, R, 0 each) and `pixels` as given (already padded rows). The info header
+// is BITMAPINFOHEADER's 40 bytes, zero-filled up to `header_size` when that is longer.
 struct BmpLayout {
   int32_t width = 1, height = 1;  // negative height: rows top to bottom
   uint16_t bits = 24;
@@ -29,6 +30,7 @@ struct BmpLayout {
   uint32_t colours_used = 0;
   Bytes extra;
   Bytes pixels;
+  uint32_t header_size = 40;  // 64: the OS/2 2.x info header
 };
 Bytes MakeBmp(const BmpLayout& layout);
 // The DIB alone (info header, extra, colour table, pixels), as icon images hold it.

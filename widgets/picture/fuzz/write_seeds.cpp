@@ -65,6 +65,11 @@ Bytes BitFieldBmp() {
   return MakeBmp(layout);
 }
 
+Bytes Os2HeaderBmp() {
+  BmpLayout layout{3, 2, 8, 0, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, 3, {}, {0, 1, 2, 0, 2, 1, 0, 0}, 64};
+  return MakeBmp(layout);
+}
+
 Bytes TwoImageIcon() { return MakeIconFile(1, {{MakeIconImage(8, 8, 1)}, {MakeIconImage(16, 16, 8)}}); }
 
 }  // namespace
@@ -80,7 +85,8 @@ int main(int argc, char** argv) {
     Bytes bytes;
   } seeds[] = {
       {"animated.gif", AnimatedGif()},   {"eight_bit.pcx", EightBitPcx()}, {"monochrome.pcx", MonochromePcx()},
-      {"four_bit.bmp", FourBitBmp()},    {"bit_fields.bmp", BitFieldBmp()}, {"two_images.ico", TwoImageIcon()},
+      {"four_bit.bmp", FourBitBmp()},    {"bit_fields.bmp", BitFieldBmp()}, {"os2_header.bmp", Os2HeaderBmp()},
+      {"two_images.ico", TwoImageIcon()},
   };
   bool ok = true;
   for (const auto& seed : seeds) ok = WriteSeed(dir + "/" + seed.name, seed.bytes) && ok;

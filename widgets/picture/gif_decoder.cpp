@@ -102,7 +102,9 @@ std::optional<DecodedPicture> DecodeGif(ByteView bytes) {
 
   GifCanvas canvas(width, height, background);
   GifGraphicControl control;
-  std::vector<uint8_t> indices;
+  // Wider than a byte: an image whose minimum code size is over 8 has indices past 255,
+  // which must stay past the colour table rather than wrap onto one of its entries.
+  std::vector<uint16_t> indices;
   // Images are decoded whole even where they reach past the screen, so their areas share
   // the pixel cap too: many huge images over a tiny screen cost no more than one picture.
   uint64_t decoded = 0;
@@ -127,7 +129,7 @@ std::optional<DecodedPicture> DecodeGif(ByteView bytes) {
     if (!ReadImage(in, image).ok()) break;
     const std::vector<Pixel>& palette = image.has_local_palette ? image.local_palette : global_palette;
     if (palette.empty()) break;  // no colours to draw with
-    if (image.min_code_size < 2 || image.min_code_size > 8) break;
+    if (image.min_code_size < 2 || image.min_code_size > kMaxLzwMinCodeSize) break;
     const GifImagePlacement& at = image.placement;
     size_t count = 0;
     if (at.width > 0 && at.height > 0) {

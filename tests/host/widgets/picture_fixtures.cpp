@@ -95,7 +95,7 @@ Bytes PackCodes(std::initializer_list<std::pair<uint32_t, int>> codes) {
   return out;
 }
 
-Bytes LzwLiterals(int min_code_size, const std::vector<uint8_t>& indices) {
+Bytes LzwLiterals(int min_code_size, const std::vector<uint16_t>& indices) {
   const uint32_t clear = 1u << min_code_size, end = clear + 1;
   Bytes out;
   uint64_t bits = 0;
@@ -113,7 +113,7 @@ Bytes LzwLiterals(int min_code_size, const std::vector<uint8_t>& indices) {
   uint32_t next = end + 1;
   bool first = true;
   put(clear, width);
-  for (uint8_t index : indices) {
+  for (uint16_t index : indices) {
     // A clear before the table fills keeps every code within 12 bits.
     if (next >= 4095) {
       put(clear, width);
@@ -191,7 +191,7 @@ GifBuilder& GifBuilder::RawImage(uint16_t left, uint16_t top, uint16_t width, ui
 GifBuilder& GifBuilder::Image(uint16_t left, uint16_t top, uint16_t width, uint16_t height,
                               const std::vector<uint8_t>& indices, bool interlaced) {
   const size_t at = bytes_.size();
-  RawImage(left, top, width, height, 8, LzwLiterals(8, indices));
+  RawImage(left, top, width, height, 8, LzwLiterals(8, std::vector<uint16_t>(indices.begin(), indices.end())));
   if (interlaced) bytes_[at + 9] |= 0x40;
   return *this;
 }

@@ -48,7 +48,8 @@ Bytes MakeIconImage(int32_t width, int32_t height, uint16_t bits = 32);
 
 // LZW data as GIF stores it: a clear code, every index as a literal code (the code
 // width grows as the decoder's table does), the end code. Valid, never compressed.
-Bytes LzwLiterals(int min_code_size, const std::vector<uint8_t>& indices);
+// Indices must lie below 2^min_code_size.
+Bytes LzwLiterals(int min_code_size, const std::vector<uint16_t>& indices);
 // Codes of the given widths packed least significant bit first.
 Bytes PackCodes(std::initializer_list<std::pair<uint32_t, int>> codes);
 

@@ -30,6 +30,14 @@ Bytes AnimatedGif() {
       .Finish();
 }
 
+// Minimum code size 11: every code is 12 bits wide from the start.
+Bytes WideCodeGif() {
+  std::vector<uint16_t> indices(64);
+  for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint16_t>(i % 5 == 4 ? 257 : i % 4);
+  const std::vector<Rgb> colours = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+  return GifBuilder(8, 8, colours).RawImage(0, 0, 8, 8, 11, LzwLiterals(11, indices)).Finish();
+}
+
 Bytes EightBitPcx() {
   PcxLayout layout;
   layout.width = 3;
@@ -84,7 +92,8 @@ int main(int argc, char** argv) {
     const char* name;
     Bytes bytes;
   } seeds[] = {
-      {"animated.gif", AnimatedGif()},   {"eight_bit.pcx", EightBitPcx()}, {"monochrome.pcx", MonochromePcx()},
+      {"animated.gif", AnimatedGif()},   {"wide_codes.gif", WideCodeGif()}, {"eight_bit.pcx", EightBitPcx()},
+      {"monochrome.pcx", MonochromePcx()},
       {"four_bit.bmp", FourBitBmp()},    {"bit_fields.bmp", BitFieldBmp()}, {"os2_header.bmp", Os2HeaderBmp()},
       {"two_images.ico", TwoImageIcon()},
   };

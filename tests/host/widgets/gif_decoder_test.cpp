@@ -100,14 +100,27 @@ TEST(GifDecoder, MinimumCodeSizesUpTo11) {
     expected[i] = i % 7 == 6 ? background : colours[i % 3];
   }
   for (uint8_t size : {9, 10, 11}) {
-    const Bytes file = GifBuilder(50, 50, kColours, 3).RawImage(0, 0, 50, 50, size, test::LzwLiterals(size, indices)).Finish();
+    const Bytes file =
+        GifBuilder(50, 50, kColours, 3).RawImage(0, 0, 50, 50, size, test::LzwLiterals(size, indices)).Finish();
     const std::optional<DecodedPicture> picture = DecodePicture(file);
     ASSERT_TRUE(picture.has_value()) << int{size};
     const std::vector<Pixel>& pixels = picture->frames[0].pixels;
     ASSERT_EQ(pixels.size(), expected.size());
-    const size_t first_wrong = static_cast<size_t>(std::mismatch(pixels.begin(), pixels.end(), expected.begin()).first - pixels.begin());
+    const size_t first_wrong =
+        static_cast<size_t>(std::mismatch(pixels.begin(), pixels.end(), expected.begin()).first - pixels.begin());
     EXPECT_EQ(first_wrong, pixels.size()) << "minimum code size " << int{size};
   }
+}
+
+TEST(GifDecoder, ImageWithoutAnyColourTableUsesTheDefaultTable) {
+  // 0 black, 1 white, every other index the grey of its own number; the screen, without
+  // a table to take its background from, starts see-through black.
+  const Pixel background = MakePixel(0, 0, 0, 0);
+  const std::optional<DecodedPicture> picture =
+      DecodePicture(GifBuilder(3, 2, {}).Image(0, 0, 2, 2, {0, 1, 2, 200}).Finish());
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(FramePixels(*picture, 0), (std::vector<Pixel>{MakePixel(0, 0, 0), MakePixel(255, 255, 255), background,
+                                                          MakePixel(2, 2, 2), MakePixel(200, 200, 200), background}));
 }
 
 TEST(GifDecoder, InterlacedRowsLandInTheirPasses) {

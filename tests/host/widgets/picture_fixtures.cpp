@@ -156,6 +156,10 @@ GifBuilder::GifBuilder(uint16_t width, uint16_t height, const std::vector<Rgb>& 
   bytes_ = {'G', 'I', 'F', '8', '9', 'a'};
   Put16(bytes_, width);
   Put16(bytes_, height);
+  if (palette.empty()) {
+    bytes_.insert(bytes_.end(), {0, background_index, 0});
+    return;
+  }
   const int n = TableBits(palette.size());
   bytes_.push_back(static_cast<uint8_t>(0x80 | n));
   bytes_.push_back(background_index);

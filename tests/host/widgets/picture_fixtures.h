@@ -55,7 +55,8 @@ Bytes PackCodes(std::initializer_list<std::pair<uint32_t, int>> codes);
 
 class GifBuilder {
  public:
-  // "GIF89a", the logical screen and a global colour table (2, 4, ... 256 entries).
+  // "GIF89a", the logical screen and a global colour table (2, 4, ... 256 entries; none
+  // when `palette` is empty).
   GifBuilder(uint16_t width, uint16_t height, const std::vector<Rgb>& palette, uint8_t background_index = 0);
   GifBuilder& Control(int disposal, uint16_t delay_cs, int transparent_index = -1);
   GifBuilder& Image(uint16_t left, uint16_t top, uint16_t width, uint16_t height, const std::vector<uint8_t>& indices,

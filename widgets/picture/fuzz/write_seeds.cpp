@@ -38,6 +38,8 @@ Bytes WideCodeGif() {
   return GifBuilder(8, 8, colours).RawImage(0, 0, 8, 8, 11, LzwLiterals(11, indices)).Finish();
 }
 
+Bytes NoColourTableGif() { return GifBuilder(2, 2, {}).Image(0, 0, 2, 2, {0, 1, 2, 200}).Finish(); }
+
 Bytes EightBitPcx() {
   PcxLayout layout;
   layout.width = 3;
@@ -92,9 +94,14 @@ int main(int argc, char** argv) {
     const char* name;
     Bytes bytes;
   } seeds[] = {
-      {"animated.gif", AnimatedGif()},   {"wide_codes.gif", WideCodeGif()}, {"eight_bit.pcx", EightBitPcx()},
+      {"animated.gif", AnimatedGif()},
+      {"wide_codes.gif", WideCodeGif()},
+      {"no_colour_table.gif", NoColourTableGif()},
+      {"eight_bit.pcx", EightBitPcx()},
       {"monochrome.pcx", MonochromePcx()},
-      {"four_bit.bmp", FourBitBmp()},    {"bit_fields.bmp", BitFieldBmp()}, {"os2_header.bmp", Os2HeaderBmp()},
+      {"four_bit.bmp", FourBitBmp()},
+      {"bit_fields.bmp", BitFieldBmp()},
+      {"os2_header.bmp", Os2HeaderBmp()},
       {"two_images.ico", TwoImageIcon()},
   };
   bool ok = true;

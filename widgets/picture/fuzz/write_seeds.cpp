@@ -1,11 +1,12 @@
-// picture_fuzz_seeds DIR: writes small GIF, PCX, BMP and icon files, the kinds the tool's
-// own media do not cover, as seeds beside the media files. They are the files the host
-// tests build.
+// picture_fuzz_seeds DIR: writes small GIF, PCX, BMP, icon and four-component JPEG files,
+// the kinds the tool's own media do not cover, as seeds beside the media files. They are
+// the files the host tests build.
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/host/widgets/jpeg_fixtures.h"
 #include "tests/host/widgets/picture_fixtures.h"
 
 namespace {
@@ -80,6 +81,9 @@ Bytes Os2HeaderBmp() {
   return MakeBmp(layout);
 }
 
+// Inks of the inverted kind that Adobe's marker announces (and YCCK implies).
+const std::vector<StoredInks> kInvertedInks = {{255, 0, 0, 255}, {200, 100, 50, 255}};
+
 Bytes TwoImageIcon() { return MakeIconFile(1, {{MakeIconImage(8, 8, 1)}, {MakeIconImage(16, 16, 8)}}); }
 
 }  // namespace
@@ -103,6 +107,9 @@ int main(int argc, char** argv) {
       {"bit_fields.bmp", BitFieldBmp()},
       {"os2_header.bmp", Os2HeaderBmp()},
       {"two_images.ico", TwoImageIcon()},
+      {"cmyk_adobe.jpg", EncodeInkJpeg(kInvertedInks, InkLayout::kCmyk, true)},
+      {"cmyk_plain.jpg", EncodeInkJpeg({{0, 255, 255, 0}, {55, 155, 205, 0}}, InkLayout::kCmyk, false)},
+      {"ycck.jpg", EncodeInkJpeg(kInvertedInks, InkLayout::kYcck, true)},
   };
   bool ok = true;
   for (const auto& seed : seeds) ok = WriteSeed(dir + "/" + seed.name, seed.bytes) && ok;

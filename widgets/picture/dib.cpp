@@ -11,8 +11,8 @@ constexpr uint32_t kBiRgb = 0;
 constexpr uint32_t kBiBitfields = 3;
 
 bool KnownHeaderSize(uint32_t size) {
-  // BITMAPINFOHEADER, its two Adobe extensions with masks, V4 and V5.
-  return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+  // BITMAPINFOHEADER, its two Adobe extensions with masks, OS/2 2.x, V4 and V5.
+  return size == 40 || size == 52 || size == 56 || size == kOs2InfoHeaderSize || size == 108 || size == 124;
 }
 
 ChannelMask MakeMask(uint32_t mask) {
@@ -42,7 +42,10 @@ ReadStatus ReadMasks(ByteReader& in, DibHeader& out) {
   return {};
 }
 
-bool DepthAllowed(uint16_t bits, uint32_t compression) {
+bool DepthAllowed(uint32_t header_size, uint16_t bits, uint32_t compression) {
+  // OS/2 gives the same compression codes other meanings (3 is Huffman coding, 4 run-length
+  // 24 bits), none of which is taken: only its uncompressed pixels are read.
+  if (header_size == kOs2InfoHeaderSize && compression != kBiRgb) return false;
   if (compression == kBiRgb) return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
   if (compression == kBiBitfields) return bits == 16 || bits == 32;
   return false;  // run-length and embedded JPEG/PNG pictures are not taken
@@ -89,7 +92,7 @@ ReadStatus ReadDibHeader(ByteReader& in, DibHeader& out) {
   QV_TRY(header.ReadUInt32(colours_important));
   // INT32_MIN has no positive row count; it would overflow on negation.
   if (h.width <= 0 || h.height == 0 || h.height == INT32_MIN) return ReadError::kMalformed;
-  if (!DepthAllowed(h.bits, h.compression)) return ReadError::kMalformed;
+  if (!DepthAllowed(h.header_size, h.bits, h.compression)) return ReadError::kMalformed;
 
   if (h.compression == kBiBitfields) {
     // Longer headers hold the masks; after a plain info header they follow it.

@@ -1,6 +1,6 @@
 // Device-independent bitmaps as BMP files and icon images carry them: the info
-// header (BITMAPINFOHEADER or the longer V4/V5 forms), bit-field masks, colour
-// table and the rows of pixels. Shared by the BMP and the icon decoder.
+// header (BITMAPINFOHEADER, the longer V4/V5 forms or OS/2 2.x's 64 bytes), bit-field
+// masks, colour table and the rows of pixels. Shared by the BMP and the icon decoder.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,10 @@
 #include "widgets/picture/decoded_picture.h"
 
 namespace quorvane {
+
+// The OS/2 2.x info header: the 40 bytes of BITMAPINFOHEADER, then 24 of its own that
+// change nothing for uncompressed pixels. Its colour table has 4-byte entries too.
+constexpr uint32_t kOs2InfoHeaderSize = 64;
 
 // Where each colour channel sits in a 16- or 32-bit pixel.
 struct ChannelMask {
@@ -32,8 +36,9 @@ struct DibHeader {
 };
 
 // Reads the info header, masks and colour table at the reader's position and leaves the
-// reader just after the colour table. Run-length compression and unknown depths fail
-// (kMalformed), as do a zero width, a zero height and INT32_MIN as height.
+// reader just after the colour table. Run-length compression, any compression in an
+// OS/2 header and unknown depths fail (kMalformed), as do a zero width, a zero height
+// and INT32_MIN as height.
 ReadStatus ReadDibHeader(ByteReader& in, DibHeader& out);
 
 // Bytes in one row of `bits`-bit pixels: rows are padded to 4 bytes. Exact in 64 bits

@@ -28,7 +28,7 @@ void GifCanvas::Dispose() {
   before_last_.clear();
 }
 
-bool GifCanvas::AddFrame(const GifImagePlacement& placement, const uint8_t* indices, size_t count,
+bool GifCanvas::AddFrame(const GifImagePlacement& placement, const uint16_t* indices, size_t count,
                          const std::vector<Pixel>& palette, const GifGraphicControl& control) {
   if (!FrameFitsBudget(width_, height_, pixels_)) return false;
   Dispose();
@@ -41,7 +41,7 @@ bool GifCanvas::AddFrame(const GifImagePlacement& placement, const uint8_t* indi
       const uint64_t x = uint64_t{placement.left} + i % placement.width;
       const uint64_t y = uint64_t{placement.top} + row;
       if (x >= width_ || y >= height_) continue;  // images may reach past the screen
-      const uint8_t index = indices[i];
+      const uint16_t index = indices[i];
       if (index == control.transparent_index || index >= palette.size()) continue;
       screen_[y * width_ + x] = palette[index];
     }

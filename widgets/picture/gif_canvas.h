@@ -34,7 +34,7 @@ class GifCanvas {
   // the frame. Indices equal to the transparent one or past the palette leave the screen
   // as it was. Returns false, recording nothing, once the frames would exceed
   // kMaxPicturePixels.
-  bool AddFrame(const GifImagePlacement& placement, const uint8_t* indices, size_t count,
+  bool AddFrame(const GifImagePlacement& placement, const uint16_t* indices, size_t count,
                 const std::vector<Pixel>& palette, const GifGraphicControl& control);
 
   uint32_t width() const { return width_; }

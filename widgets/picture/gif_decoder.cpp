@@ -28,6 +28,23 @@ ReadStatus ReadColourTable(ByteReader& in, uint8_t size_bits, std::vector<Pixel>
   return {};
 }
 
+// The colours of an image that comes with neither a global nor a local table, which GIF
+// leaves to the decoder: black and white first, as GIF89a recommends so that two-colour
+// images show, and every other index the grey of its own number. 256 entries, so no
+// byte-sized index lies past it.
+const std::vector<Pixel>& DefaultColourTable() {
+  static const std::vector<Pixel> table = [] {
+    std::vector<Pixel> colours(256);
+    for (size_t i = 0; i < colours.size(); ++i) {
+      const uint8_t grey = static_cast<uint8_t>(i);
+      colours[i] = MakePixel(grey, grey, grey);
+    }
+    colours[1] = MakePixel(0xFF, 0xFF, 0xFF);
+    return colours;
+  }();
+  return table;
+}
+
 // A chain of sub-blocks (length byte, bytes) up to the empty one; appended to `out`
 // when given.
 ReadStatus ReadSubBlocks(ByteReader& in, std::vector<uint8_t>* out) {
@@ -102,7 +119,9 @@ std::optional<DecodedPicture> DecodeGif(ByteView bytes) {
 
   GifCanvas canvas(width, height, background);
   GifGraphicControl control;
-  std::vector<uint8_t> indices;
+  // Wider than a byte: an image whose minimum code size is over 8 has indices past 255,
+  // which must stay past the colour table rather than wrap onto one of its entries.
+  std::vector<uint16_t> indices;
   // Images are decoded whole even where they reach past the screen, so their areas share
   // the pixel cap too: many huge images over a tiny screen cost no more than one picture.
   uint64_t decoded = 0;
@@ -125,9 +144,10 @@ std::optional<DecodedPicture> DecodeGif(ByteView bytes) {
 
     ImageDescriptor image;
     if (!ReadImage(in, image).ok()) break;
-    const std::vector<Pixel>& palette = image.has_local_palette ? image.local_palette : global_palette;
-    if (palette.empty()) break;  // no colours to draw with
-    if (image.min_code_size < 2 || image.min_code_size > 8) break;
+    const std::vector<Pixel>& palette = image.has_local_palette    ? image.local_palette
+                                        : !global_palette.empty() ? global_palette
+                                                                  : DefaultColourTable();
+    if (image.min_code_size < 2 || image.min_code_size > kMaxLzwMinCodeSize) break;
     const GifImagePlacement& at = image.placement;
     size_t count = 0;
     if (at.width > 0 && at.height > 0) {

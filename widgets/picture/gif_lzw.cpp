@@ -36,20 +36,20 @@ class CodeReader {
 // as (prefix code, last index) with its length and first index for direct output.
 struct CodeTable {
   std::vector<uint16_t> prefix = std::vector<uint16_t>(kTableSize, kNoCode);
-  std::vector<uint8_t> last = std::vector<uint8_t>(kTableSize, 0);
-  std::vector<uint8_t> first = std::vector<uint8_t>(kTableSize, 0);
+  std::vector<uint16_t> last = std::vector<uint16_t>(kTableSize, 0);
+  std::vector<uint16_t> first = std::vector<uint16_t>(kTableSize, 0);
   std::vector<uint16_t> length = std::vector<uint16_t>(kTableSize, 0);
 };
 
 }  // namespace
 
-LzwOutcome DecodeGifLzw(ByteView data, int min_code_size, uint8_t* out, size_t out_size) {
+LzwOutcome DecodeGifLzw(ByteView data, int min_code_size, uint16_t* out, size_t out_size) {
   LzwOutcome outcome;
-  if (min_code_size < 2 || min_code_size > 8) return outcome;
+  if (min_code_size < 2 || min_code_size > kMaxLzwMinCodeSize) return outcome;
   const uint32_t clear = 1u << min_code_size, end = clear + 1;
   CodeTable table;
   for (uint32_t i = 0; i < clear; ++i) {
-    table.last[i] = table.first[i] = static_cast<uint8_t>(i);
+    table.last[i] = table.first[i] = static_cast<uint16_t>(i);
     table.length[i] = 1;
   }
   int width = min_code_size + 1;
@@ -84,7 +84,7 @@ LzwOutcome DecodeGifLzw(ByteView data, int min_code_size, uint8_t* out, size_t o
     }
     if (code > next || (code == next && next == kTableSize)) return {pos, false};
     // A code one past the table is the previous string plus its own first index.
-    const uint8_t first = code == next ? table.first[previous] : table.first[code];
+    const uint16_t first = code == next ? table.first[previous] : table.first[code];
     if (next < kTableSize) {
       table.prefix[next] = static_cast<uint16_t>(previous);
       table.last[next] = first;

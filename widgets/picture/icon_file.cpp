@@ -19,10 +19,13 @@ bool IsPng(ByteView image) {
 
 // An icon image's header counts the colour rows and the mask rows together; top-down
 // icon images do not exist. The colour rows and the mask must follow in full, or the
-// system would refuse the image later, when it is too late to pick another one.
+// system would refuse the image later, when it is too late to pick another one. For the
+// same reason an image with the OS/2 2.x header, which BMP files may have but icon
+// resources never do, is passed over.
 ReadStatus ReadIconImage(ByteView image, DibHeader& header) {
   ByteReader in(image);
   QV_TRY(ReadDibHeader(in, header));
+  if (header.header_size == kOs2InfoHeaderSize) return ReadError::kMalformed;
   if (header.TopDown() || header.Rows() < 2) return ReadError::kMalformed;
   const uint32_t width = static_cast<uint32_t>(header.width), rows = header.Rows() / 2;
   if (!FrameFitsBudget(width, rows)) return ReadError::kBadCount;

@@ -9,6 +9,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "widgets/picture/ink_colours.h"
+
 namespace quorvane {
 namespace {
 
@@ -48,7 +50,8 @@ struct Decompressor {
 };
 
 // libjpeg-turbo writes the rows straight into the picture's pixels in their memory
-// order (B, G, R, then an opaque alpha), for colour and grey files alike.
+// order (B, G, R, then an opaque alpha), for colour and grey files alike. Four-component
+// files come out as C, M, Y, K, four bytes as well, and are turned into colours in place.
 #if !defined(JCS_ALPHA_EXTENSIONS)
 #error "the JPEG decoder needs libjpeg-turbo's extended colour spaces"
 #endif
@@ -67,10 +70,11 @@ bool DecodeRows(Decompressor& d, ByteView bytes, DecodedPicture& picture) {
   jpeg_create_decompress(&d.info);
   jpeg_mem_src(&d.info, bytes.data, static_cast<unsigned long>(bytes.size));
   jpeg_read_header(&d.info, TRUE);
-  if (d.info.num_components != 1 && d.info.num_components != 3) {
-    return false;  // CMYK and other layouts are not pictures the components show
-  }
-  d.info.out_color_space = kPixelOrder;
+  const int components = d.info.num_components;
+  if (components != 1 && components != 3 && components != 4) return false;  // no layout a picture has
+  // libjpeg gives four components as CMYK, YCCK included; the colours are made below.
+  const bool inks = components == 4;
+  d.info.out_color_space = inks ? JCS_CMYK : kPixelOrder;
   // Checked before libjpeg allocates its buffers for the picture.
   if (!FrameFitsBudget(d.info.image_width, d.info.image_height)) return false;
   jpeg_start_decompress(&d.info);
@@ -91,6 +95,10 @@ bool DecodeRows(Decompressor& d, ByteView bytes, DecodedPicture& picture) {
       rows[i] = reinterpret_cast<JSAMPROW>(pixels.data() + static_cast<size_t>(first + i) * width);
     }
     if (jpeg_read_scanlines(&d.info, rows, count) == 0) return false;
+  }
+  if (inks) {
+    const InkStorage storage = d.info.saw_Adobe_marker ? InkStorage::kInverted : InkStorage::kPlain;
+    ConvertInksToColours(pixels.data(), pixels.size(), storage);
   }
   // jpeg_finish_decompress is not needed: the picture is whole once its last row is out.
   return true;

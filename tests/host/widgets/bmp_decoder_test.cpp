@@ -73,6 +73,8 @@ std::vector<DepthCase> DepthCases() {
        {3, 2, 32, 3, {}, 0, Masks(0x000000FF, 0x0000FF00, 0x00FF0000),
         {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
        {MakePixel(1, 2, 3), kBlack, kBlack, kBlue, kGreen, kRed}},
+      {"OS/2 2.x header: its colour table after its 64 bytes", {3, 2, 8, 0, three, 3, {}, {0, 1, 2, 0, 2, 1, 0, 0}, 64},
+       {kBlue, kGreen, kRed, kRed, kGreen, kBlue}},
   };
 }
 
@@ -111,6 +113,9 @@ TEST(BmpDecoder, DamagedFilesGiveNoPicture) {
       {"run-length compression", [] { BmpLayout s = Plain(3, 2); s.bits = 8; s.compression = 1; return MakeBmp(s); }},
       {"bit fields at 24 bits", [] { BmpLayout s = Plain(3, 2); s.compression = 3; s.extra = Masks(1, 2, 4); return MakeBmp(s); }},
       {"2 bits per pixel", [] { BmpLayout s = Plain(3, 2); s.bits = 2; return MakeBmp(s); }},
+      // In an OS/2 header 3 means Huffman coding; read as bit fields it would give a picture.
+      {"OS/2 2.x header, compression 3",
+       [] { BmpLayout s = Plain(3, 2); s.header_size = 64; s.bits = 16; s.compression = 3; return MakeBmp(s); }},
       {"zero width", [] { return MakeBmp(Plain(0, 2)); }},
       {"zero height", [] { return MakeBmp(Plain(3, 0)); }},
       {"negative width", [] { BmpLayout s = Plain(3, 2); s.width = -3; return MakeBmp(s); }},

@@ -1,6 +1,9 @@
 // GIF: LZW codes, interlacing, composing animation frames, clipping, damage and the caps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "tests/host/widgets/picture_fixtures.h"
 #include "widgets/picture/gif_lzw.h"
 #include "widgets/picture/picture_decoder.h"
@@ -22,11 +25,11 @@ TEST(GifLzw, CodeOnePastTheTableAndCodeWidening) {
   // Min code size 2: clear 4, end 5. Code 6 arrives before it is defined (previous string
   // plus its own first index), then 7 likewise; adding 7 fills 3 bits, so end is 4 bits.
   const Bytes data = PackCodes({{4, 3}, {0, 3}, {6, 3}, {7, 3}, {5, 4}});
-  uint8_t out[8] = {9, 9, 9, 9, 9, 9, 9, 9};
-  const LzwOutcome outcome = DecodeGifLzw(data, 2, out, sizeof out);
+  uint16_t out[8] = {9, 9, 9, 9, 9, 9, 9, 9};
+  const LzwOutcome outcome = DecodeGifLzw(data, 2, out, std::size(out));
   EXPECT_TRUE(outcome.clean);
   EXPECT_EQ(outcome.written, 6u);
-  EXPECT_EQ(std::vector<uint8_t>(out, out + 8), (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 9, 9}));
+  EXPECT_EQ(std::vector<uint16_t>(out, out + 8), (std::vector<uint16_t>{0, 0, 0, 0, 0, 0, 9, 9}));
 }
 
 TEST(GifLzw, DamageStopsWithWhatWasDecoded) {
@@ -40,8 +43,8 @@ TEST(GifLzw, DamageStopsWithWhatWasDecoded) {
       {"data ends before the end code", PackCodes({{4, 3}, {1, 3}, {2, 3}, {3, 3}, {0, 4}}), 4},
   };
   for (const Case& c : cases) {
-    uint8_t out[8] = {};
-    const LzwOutcome outcome = DecodeGifLzw(c.data, 2, out, sizeof out);
+    uint16_t out[8] = {};
+    const LzwOutcome outcome = DecodeGifLzw(c.data, 2, out, std::size(out));
     EXPECT_FALSE(outcome.clean) << c.name;
     EXPECT_EQ(outcome.written, c.written) << c.name;
   }
@@ -49,8 +52,8 @@ TEST(GifLzw, DamageStopsWithWhatWasDecoded) {
 
 TEST(GifLzw, StringsLongerThanTheOutputAreCut) {
   const Bytes data = PackCodes({{4, 3}, {0, 3}, {6, 3}, {7, 3}, {5, 4}});
-  uint8_t out[4] = {};
-  EXPECT_EQ(DecodeGifLzw(data, 2, out, sizeof out).written, 4u);
+  uint16_t out[4] = {};
+  EXPECT_EQ(DecodeGifLzw(data, 2, out, std::size(out)).written, 4u);
 }
 
 TEST(GifDecoder, SingleImageThroughTheGlobalPalette) {
@@ -64,6 +67,15 @@ TEST(GifDecoder, SingleImageThroughTheGlobalPalette) {
   EXPECT_EQ(FramePixels(*picture, 0), (std::vector<Pixel>{kRed, kGreen, kBlue, kBlue, kGreen, kRed}));
 }
 
+TEST(GifDecoder, IndexEqualToThePaletteSizeLeavesTheBackground) {
+  // A 4-entry table: index 3 is its last colour, index 4 is one past it.
+  const Pixel background = MakePixel(255, 0, 0, 0);
+  const std::optional<DecodedPicture> picture =
+      DecodePicture(GifBuilder(3, 1, kColours, 0).Image(0, 0, 3, 1, {3, 4, 1}).Finish());
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(FramePixels(*picture, 0), (std::vector<Pixel>{MakePixel(255, 255, 255), background, kGreen}));
+}
+
 TEST(GifDecoder, LongImageNeedsWiderCodesAndClears) {
   // 5000 literal codes take the code width from 9 to 12 bits and need a clear on the way.
   std::vector<uint8_t> indices(5000);
@@ -73,6 +85,42 @@ TEST(GifDecoder, LongImageNeedsWiderCodesAndClears) {
   const Pixel expected[3] = {kRed, kGreen, kBlue};
   for (int y : {0, 49})
     for (int x : {0, 1, 2, 99}) EXPECT_EQ(picture->At(x, y), expected[(y * 100 + x) % 3]) << x << ", " << y;
+}
+
+TEST(GifDecoder, MinimumCodeSizesUpTo11) {
+  // 2500 literal codes: from sizes 9 and 10 the codes widen up to 12 bits; size 11 starts
+  // at 12 bits and needs a clear. Index 257 lies past the 4-entry table and leaves the
+  // background; cut to a byte it would be entry 1, green.
+  const Pixel background = MakePixel(255, 255, 255, 0);
+  const Pixel colours[3] = {kRed, kGreen, kBlue};
+  std::vector<uint16_t> indices(2500);
+  std::vector<Pixel> expected(indices.size());
+  for (size_t i = 0; i < indices.size(); ++i) {
+    indices[i] = static_cast<uint16_t>(i % 7 == 6 ? 257 : i % 3);
+    expected[i] = i % 7 == 6 ? background : colours[i % 3];
+  }
+  for (uint8_t size : {9, 10, 11}) {
+    const Bytes file =
+        GifBuilder(50, 50, kColours, 3).RawImage(0, 0, 50, 50, size, test::LzwLiterals(size, indices)).Finish();
+    const std::optional<DecodedPicture> picture = DecodePicture(file);
+    ASSERT_TRUE(picture.has_value()) << int{size};
+    const std::vector<Pixel>& pixels = picture->frames[0].pixels;
+    ASSERT_EQ(pixels.size(), expected.size());
+    const size_t first_wrong =
+        static_cast<size_t>(std::mismatch(pixels.begin(), pixels.end(), expected.begin()).first - pixels.begin());
+    EXPECT_EQ(first_wrong, pixels.size()) << "minimum code size " << int{size};
+  }
+}
+
+TEST(GifDecoder, ImageWithoutAnyColourTableUsesTheDefaultTable) {
+  // 0 black, 1 white, every other index the grey of its own number; the screen, without
+  // a table to take its background from, starts see-through black.
+  const Pixel background = MakePixel(0, 0, 0, 0);
+  const std::optional<DecodedPicture> picture =
+      DecodePicture(GifBuilder(3, 2, {}).Image(0, 0, 2, 2, {0, 1, 2, 200}).Finish());
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(FramePixels(*picture, 0), (std::vector<Pixel>{MakePixel(0, 0, 0), MakePixel(255, 255, 255), background,
+                                                          MakePixel(2, 2, 2), MakePixel(200, 200, 200), background}));
 }
 
 TEST(GifDecoder, InterlacedRowsLandInTheirPasses) {
@@ -139,10 +187,10 @@ TEST(GifDecoder, FilesWithoutADrawableImageGiveNothing) {
   Bytes cut_in_image(image.begin(), image.end() - 3);
   Bytes zero_screen = image;
   zero_screen[6] = zero_screen[7] = 0;
-  Bytes code_size_9 = image;
-  code_size_9[13 + 12 + 10] = 9;  // after the screen, the table and the image descriptor
+  Bytes code_size_12 = image;
+  code_size_12[13 + 12 + 10] = 12;  // after the screen, the table and the image descriptor
   const Bytes no_image = GifBuilder(2, 1, kColours).Finish();
-  for (const Bytes& file : {no_palette, cut_in_image, zero_screen, code_size_9, no_image})
+  for (const Bytes& file : {no_palette, cut_in_image, zero_screen, code_size_12, no_image})
     EXPECT_FALSE(DecodePicture(file).has_value());
 }
 

@@ -26,6 +26,9 @@ TEST(IconFile, ChoosesTheLargestThenTheDeepestThenTheFirst) {
   const Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0};
   Bytes short_image = MakeIconImage(48, 48);
   short_image.pop_back();  // the mask's last byte is missing
+  Bytes os2_image = MakeIconImage(48, 48);
+  os2_image[0] = 64;  // the OS/2 2.x info header: 24 more bytes after the first 40
+  os2_image.insert(os2_image.begin() + 40, 24, 0);
   const ChoiceCase cases[] = {
       {"largest last", {{MakeIconImage(16, 16)}, {MakeIconImage(32, 32)}}, 1},
       {"largest first", {{MakeIconImage(32, 32)}, {MakeIconImage(16, 16)}}, 0},
@@ -34,6 +37,7 @@ TEST(IconFile, ChoosesTheLargestThenTheDeepestThenTheFirst) {
       {"area, not width", {{MakeIconImage(40, 10)}, {MakeIconImage(24, 24)}}, 1},
       {"a PNG image is passed over", {{MakeIconImage(16, 16)}, {png}}, 0},
       {"an image without its whole mask is passed over", {{MakeIconImage(16, 16)}, {short_image}}, 0},
+      {"an image with the OS/2 2.x header is passed over", {{MakeIconImage(16, 16)}, {os2_image}}, 0},
       {"a top-down image is passed over", {{MakeIconImage(16, -16)}, {MakeIconImage(8, 8)}}, 1},
       {"a 1-bit image with its colour table", {{MakeIconImage(32, 32, 1)}}, 0},
   };

@@ -1,7 +1,8 @@
-// JPEG through the real libjpeg: greyscale and colour layouts, files that end early, and
-// layouts the components do not show. Small files are encoded here with libjpeg itself.
+// JPEG through the real libjpeg: greyscale, the four-component ink layouts and files that
+// end early. Small files are encoded with libjpeg itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include <jpeglib.h>
 
+#include "tests/host/widgets/jpeg_fixtures.h"
 #include "tests/host/widgets/picture_fixtures.h"
 #include "widgets/picture/picture_decoder.h"
 
@@ -17,10 +19,11 @@ namespace quorvane {
 namespace {
 
 using test::Bytes;
+using test::InkLayout;
+using test::StoredInks;
 
-// A width x height JPEG of `components` channels (1 greyscale, 4 CMYK) at quality 100;
-// channel c of pixel x is x * 16 + c * 8 on every row.
-Bytes EncodeJpeg(int width, int height, int components) {
+// A width x height greyscale JPEG at quality 100; pixel x is x * 16 on every row.
+Bytes EncodeGreyJpeg(int width, int height) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -30,14 +33,13 @@ Bytes EncodeJpeg(int width, int height, int components) {
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = components;
-  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_CMYK;
+  info.input_components = 1;
+  info.in_color_space = JCS_GRAYSCALE;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 100, TRUE);
   jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(width) * components);
-  for (int x = 0; x < width; ++x)
-    for (int c = 0; c < components; ++c) row[static_cast<size_t>(x * components + c)] = static_cast<JSAMPLE>(x * 16 + c * 8);
+  std::vector<JSAMPLE> row(static_cast<size_t>(width));
+  for (int x = 0; x < width; ++x) row[static_cast<size_t>(x)] = static_cast<JSAMPLE>(x * 16);
   while (info.next_scanline < info.image_height) {
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);
@@ -55,7 +57,7 @@ Bytes ReadBackground() {
 }
 
 TEST(JpegDecoder, GreyscaleBecomesGreyPixels) {
-  const std::optional<DecodedPicture> picture = DecodePicture(EncodeJpeg(16, 8, 1));
+  const std::optional<DecodedPicture> picture = DecodePicture(EncodeGreyJpeg(16, 8));
   ASSERT_TRUE(picture.has_value());
   EXPECT_EQ(picture->kind, PictureKind::kJpeg);
   EXPECT_EQ(picture->width, 16);
@@ -68,10 +70,52 @@ TEST(JpegDecoder, GreyscaleBecomesGreyPixels) {
   }
 }
 
-TEST(JpegDecoder, CmykIsNotShown) {
-  const Bytes cmyk = EncodeJpeg(16, 8, 4);
-  ASSERT_EQ(DetectPictureKind(cmyk), PictureKind::kJpeg);
-  EXPECT_FALSE(DecodePicture(cmyk).has_value());
+// The largest difference between two pixels' colour channels; alpha must be equal.
+int ChannelDistance(Pixel a, Pixel b) {
+  if ((a >> 24) != (b >> 24)) return 256;
+  int most = 0;
+  for (int shift : {0, 8, 16}) {
+    const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    most = std::max(most, std::abs(difference));
+  }
+  return most;
+}
+
+struct InkCase {
+  const char* name;
+  InkLayout layout;
+  bool adobe_marker;
+  std::vector<StoredInks> blocks;
+  std::vector<Pixel> expected;  // the middle of each block
+};
+
+// With Adobe's marker the stored values are inverted inks: R = C * K / 255 and so on.
+// Without it they are plain inks: R = (255 - C) * (255 - K) / 255.
+TEST(JpegDecoder, FourComponentInksBecomeColours) {
+  const std::vector<StoredInks> inverted = {
+      {255, 0, 0, 255}, {200, 100, 50, 255}, {255, 128, 0, 128}, {90, 90, 90, 0}};
+  const std::vector<Pixel> from_inverted = {MakePixel(255, 0, 0), MakePixel(200, 100, 50), MakePixel(128, 64, 0),
+                                            MakePixel(0, 0, 0)};
+  const InkCase cases[] = {
+      {"CMYK with Adobe's marker", InkLayout::kCmyk, true, inverted, from_inverted},
+      {"YCCK (always with Adobe's marker)", InkLayout::kYcck, true, inverted, from_inverted},
+      {"CMYK without the marker",
+       InkLayout::kCmyk,
+       false,
+       {{0, 255, 255, 0}, {55, 155, 205, 0}, {0, 127, 255, 127}, {90, 90, 90, 255}},
+       {MakePixel(255, 0, 0), MakePixel(200, 100, 50), MakePixel(128, 64, 0), MakePixel(0, 0, 0)}},
+  };
+  for (const InkCase& c : cases) {
+    const std::optional<DecodedPicture> picture =
+        DecodePicture(test::EncodeInkJpeg(c.blocks, c.layout, c.adobe_marker));
+    ASSERT_TRUE(picture.has_value()) << c.name;
+    EXPECT_EQ(picture->kind, PictureKind::kJpeg) << c.name;
+    ASSERT_EQ(picture->width, static_cast<int32_t>(16 * c.blocks.size())) << c.name;
+    for (size_t i = 0; i < c.blocks.size(); ++i) {
+      const Pixel got = picture->At(static_cast<int32_t>(16 * i + 8), 8);
+      EXPECT_LE(ChannelDistance(got, c.expected[i]), 2) << c.name << ", block " << i << ": " << std::hex << got;
+    }
+  }
 }
 
 // libjpeg would fill what is missing with grey; a file cut anywhere, even just its end

@@ -36,6 +36,20 @@ TEST(PcxDecoder, EightBitRunsThroughTheEndPalette) {
   EXPECT_EQ(picture->frames[0].pixels, (std::vector<Pixel>{kRed, kGreen, kRed, kRed, kRed, kGreen}));
 }
 
+// The boundary of the row-length check: rows exactly as long as the width are enough
+// (one byte less is in the damaged cases).
+TEST(PcxDecoder, RowsExactlyAsLongAsTheWidth) {
+  PcxLayout layout;
+  layout.width = 4;
+  layout.height = 2;
+  layout.row_bytes = 4;
+  layout.data = {0x01, 0x02, 0x00, 0x01, 0xC3, 0x02, 0x01};  // 1 2 0 1 | 2 2 2 1
+  layout.palette = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}};
+  const std::optional<DecodedPicture> picture = DecodePicture(MakePcx(layout));
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->frames[0].pixels, (std::vector<Pixel>{kRed, kGreen, kBlack, kRed, kGreen, kGreen, kGreen, kRed}));
+}
+
 TEST(PcxDecoder, MonochromeVersion3) {
   PcxLayout layout;
   layout.version = 3;

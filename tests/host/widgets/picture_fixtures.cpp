@@ -18,7 +18,7 @@ void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(),
 
 Bytes MakeDib(const BmpLayout& layout) {
   Bytes out;
-  Put32(out, 40);
+  Put32(out, layout.header_size);
   Put32(out, static_cast<uint32_t>(layout.width));
   Put32(out, static_cast<uint32_t>(layout.height));
   Put16(out, 1);
@@ -29,6 +29,7 @@ Bytes MakeDib(const BmpLayout& layout) {
   Put32(out, 2835);
   Put32(out, layout.colours_used);
   Put32(out, 0);
+  if (layout.header_size > out.size()) out.resize(layout.header_size, 0);
   Append(out, layout.extra);
   for (const Rgb& c : layout.palette) out.insert(out.end(), {c.b, c.g, c.r, 0});
   Append(out, layout.pixels);
@@ -94,7 +95,7 @@ Bytes PackCodes(std::initializer_list<std::pair<uint32_t, int>> codes) {
   return out;
 }
 
-Bytes LzwLiterals(int min_code_size, const std::vector<uint8_t>& indices) {
+Bytes LzwLiterals(int min_code_size, const std::vector<uint16_t>& indices) {
   const uint32_t clear = 1u << min_code_size, end = clear + 1;
   Bytes out;
   uint64_t bits = 0;
@@ -112,7 +113,7 @@ Bytes LzwLiterals(int min_code_size, const std::vector<uint8_t>& indices) {
   uint32_t next = end + 1;
   bool first = true;
   put(clear, width);
-  for (uint8_t index : indices) {
+  for (uint16_t index : indices) {
     // A clear before the table fills keeps every code within 12 bits.
     if (next >= 4095) {
       put(clear, width);
@@ -155,6 +156,10 @@ GifBuilder::GifBuilder(uint16_t width, uint16_t height, const std::vector<Rgb>& 
   bytes_ = {'G', 'I', 'F', '8', '9', 'a'};
   Put16(bytes_, width);
   Put16(bytes_, height);
+  if (palette.empty()) {
+    bytes_.insert(bytes_.end(), {0, background_index, 0});
+    return;
+  }
   const int n = TableBits(palette.size());
   bytes_.push_back(static_cast<uint8_t>(0x80 | n));
   bytes_.push_back(background_index);
@@ -190,7 +195,7 @@ GifBuilder& GifBuilder::RawImage(uint16_t left, uint16_t top, uint16_t width, ui
 GifBuilder& GifBuilder::Image(uint16_t left, uint16_t top, uint16_t width, uint16_t height,
                               const std::vector<uint8_t>& indices, bool interlaced) {
   const size_t at = bytes_.size();
-  RawImage(left, top, width, height, 8, LzwLiterals(8, indices));
+  RawImage(left, top, width, height, 8, LzwLiterals(8, std::vector<uint16_t>(indices.begin(), indices.end())));
   if (interlaced) bytes_[at + 9] |= 0x40;
   return *this;
 }

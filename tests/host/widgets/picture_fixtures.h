@@ -19,8 +19,9 @@ struct Rgb {
   uint8_t r = 0, g = 0, b = 0;
 };
 
-// A BMP file: 14-byte file header, 40-byte info header, `extra` (bit-field masks), the
-// colour table (B, G, R, 0 each) and `pixels` as given (already padded rows).
+// A BMP file: 14-byte file header, info header, `extra` (bit-field masks), the colour
+// table (B, G, R, 0 each) and `pixels` as given (already padded rows). The info header
+// is BITMAPINFOHEADER's 40 bytes, zero-filled up to `header_size` when that is longer.
 struct BmpLayout {
   int32_t width = 1, height = 1;  // negative height: rows top to bottom
   uint16_t bits = 24;
@@ -29,6 +30,7 @@ struct BmpLayout {
   uint32_t colours_used = 0;
   Bytes extra;
   Bytes pixels;
+  uint32_t header_size = 40;  // 64: the OS/2 2.x info header
 };
 Bytes MakeBmp(const BmpLayout& layout);
 // The DIB alone (info header, extra, colour table, pixels), as icon images hold it.
@@ -46,13 +48,15 @@ Bytes MakeIconImage(int32_t width, int32_t height, uint16_t bits = 32);
 
 // LZW data as GIF stores it: a clear code, every index as a literal code (the code
 // width grows as the decoder's table does), the end code. Valid, never compressed.
-Bytes LzwLiterals(int min_code_size, const std::vector<uint8_t>& indices);
+// Indices must lie below 2^min_code_size.
+Bytes LzwLiterals(int min_code_size, const std::vector<uint16_t>& indices);
 // Codes of the given widths packed least significant bit first.
 Bytes PackCodes(std::initializer_list<std::pair<uint32_t, int>> codes);
 
 class GifBuilder {
  public:
-  // "GIF89a", the logical screen and a global colour table (2, 4, ... 256 entries).
+  // "GIF89a", the logical screen and a global colour table (2, 4, ... 256 entries; none
+  // when `palette` is empty).
   GifBuilder(uint16_t width, uint16_t height, const std::vector<Rgb>& palette, uint8_t background_index = 0);
   GifBuilder& Control(int disposal, uint16_t delay_cs, int transparent_index = -1);
   GifBuilder& Image(uint16_t left, uint16_t top, uint16_t width, uint16_t height, const std::vector<uint8_t>& indices,

@@ -1,11 +1,12 @@
-// picture_fuzz_seeds DIR: writes small GIF, PCX, BMP and icon files, the kinds the tool's
-// own media do not cover, as seeds beside the media files. They are the files the host
-// tests build.
+// picture_fuzz_seeds DIR: writes small GIF, PCX, BMP, icon and four-component JPEG files,
+// the kinds the tool's own media do not cover, as seeds beside the media files. They are
+// the files the host tests build.
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/host/widgets/jpeg_fixtures.h"
 #include "tests/host/widgets/picture_fixtures.h"
 
 namespace {
@@ -29,6 +30,16 @@ Bytes AnimatedGif() {
       .RawImage(0, 0, 2, 2, 2, PackCodes({{4, 3}, {0, 3}, {6, 3}, {7, 3}, {5, 4}}))
       .Finish();
 }
+
+// Minimum code size 11: every code is 12 bits wide from the start.
+Bytes WideCodeGif() {
+  std::vector<uint16_t> indices(64);
+  for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint16_t>(i % 5 == 4 ? 257 : i % 4);
+  const std::vector<Rgb> colours = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+  return GifBuilder(8, 8, colours).RawImage(0, 0, 8, 8, 11, LzwLiterals(11, indices)).Finish();
+}
+
+Bytes NoColourTableGif() { return GifBuilder(2, 2, {}).Image(0, 0, 2, 2, {0, 1, 2, 200}).Finish(); }
 
 Bytes EightBitPcx() {
   PcxLayout layout;
@@ -65,6 +76,14 @@ Bytes BitFieldBmp() {
   return MakeBmp(layout);
 }
 
+Bytes Os2HeaderBmp() {
+  BmpLayout layout{3, 2, 8, 0, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, 3, {}, {0, 1, 2, 0, 2, 1, 0, 0}, 64};
+  return MakeBmp(layout);
+}
+
+// Inks of the inverted kind that Adobe's marker announces (and YCCK implies).
+const std::vector<StoredInks> kInvertedInks = {{255, 0, 0, 255}, {200, 100, 50, 255}};
+
 Bytes TwoImageIcon() { return MakeIconFile(1, {{MakeIconImage(8, 8, 1)}, {MakeIconImage(16, 16, 8)}}); }
 
 }  // namespace
@@ -79,8 +98,18 @@ int main(int argc, char** argv) {
     const char* name;
     Bytes bytes;
   } seeds[] = {
-      {"animated.gif", AnimatedGif()},   {"eight_bit.pcx", EightBitPcx()}, {"monochrome.pcx", MonochromePcx()},
-      {"four_bit.bmp", FourBitBmp()},    {"bit_fields.bmp", BitFieldBmp()}, {"two_images.ico", TwoImageIcon()},
+      {"animated.gif", AnimatedGif()},
+      {"wide_codes.gif", WideCodeGif()},
+      {"no_colour_table.gif", NoColourTableGif()},
+      {"eight_bit.pcx", EightBitPcx()},
+      {"monochrome.pcx", MonochromePcx()},
+      {"four_bit.bmp", FourBitBmp()},
+      {"bit_fields.bmp", BitFieldBmp()},
+      {"os2_header.bmp", Os2HeaderBmp()},
+      {"two_images.ico", TwoImageIcon()},
+      {"cmyk_adobe.jpg", EncodeInkJpeg(kInvertedInks, InkLayout::kCmyk, true)},
+      {"cmyk_plain.jpg", EncodeInkJpeg({{0, 255, 255, 0}, {55, 155, 205, 0}}, InkLayout::kCmyk, false)},
+      {"ycck.jpg", EncodeInkJpeg(kInvertedInks, InkLayout::kYcck, true)},
   };
   bool ok = true;
   for (const auto& seed : seeds) ok = WriteSeed(dir + "/" + seed.name, seed.bytes) && ok;

@@ -99,6 +99,8 @@ TEST(SuperBtnLook, LighteningKeepsTheHueAndStopsAtWhite) {
   EXPECT_EQ(LightenColour(0x00000000, 32), 0x00202020u);
   EXPECT_EQ(LightenColour(0x0000FF10, 32), 0x0000FF10u);                 // green already full: no room
   EXPECT_EQ(LightenColour(0x00102030, -32), 0x00001020u);  // darkening stops when blue reaches 0
+  EXPECT_EQ(LightenColour(0x00000000, 255), 0x00FFFFFFu);                // the largest amounts still apply
+  EXPECT_EQ(LightenColour(0x00FFFFFF, -255), 0x00000000u);
   EXPECT_EQ(LightenColour(0x00102030, 256), 0x00102030u);                // out of range: unchanged
   EXPECT_EQ(LightenColour(0x00102030, -256), 0x00102030u);
 }

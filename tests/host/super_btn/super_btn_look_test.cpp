@@ -2,6 +2,9 @@
 // colour and the property rules.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "widgets/super_btn_look.h"
 #include "widgets/super_btn_property_rules.h"
 
@@ -132,6 +135,27 @@ TEST(SuperBtnPropertyRules, ClampsChoicesAndTellsWhichPropertiesApply) {
   props.StandardSound = 1;
   EXPECT_FALSE(SuperBtnPropertyEnabled(props, kSuperBtnClickSound));
   EXPECT_FALSE(SuperBtnPropertyEnabled(props, 27));
+}
+
+TEST(SuperBtnPropertyRules, EachKeyColourFollowsItsOwnPictureOnly) {
+  struct Case {
+    int32_t key;
+    std::vector<uint8_t> SuperBtnProperties::*picture;
+  } cases[] = {
+      {kSuperBtnTransColorOut, &SuperBtnProperties::PicOut},
+      {kSuperBtnTransColorIn, &SuperBtnProperties::PicIn},
+      {kSuperBtnTransColorDisabled, &SuperBtnProperties::PicDisabled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    SuperBtnProperties own_only;
+    own_only.*c.picture = {1};
+    EXPECT_TRUE(SuperBtnPropertyEnabled(own_only, c.key));
+    SuperBtnProperties all_but_own;
+    all_but_own.PicOut = all_but_own.PicIn = all_but_own.PicDisabled = {1};
+    (all_but_own.*c.picture).clear();
+    EXPECT_FALSE(SuperBtnPropertyEnabled(all_but_own, c.key));
+  }
 }
 
 }  // namespace

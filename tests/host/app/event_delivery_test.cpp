@@ -24,10 +24,12 @@ constexpr UnitId kBox = 0x16000002;
 constexpr UnitId kLinkedBox = 0x16000003;  // lends its handlers from kBox
 constexpr UnitId kSilent = 0x16000004;     // a type that raises no events
 constexpr UnitId kUnknownType = 0x16000005;
+constexpr UnitId kLastTypeBox = 0x16000006;  // linked to kBox, whose type differs
 
 constexpr ComponentTypeId kWindow = 0x00010001;
 constexpr ComponentTypeId kBoxType = 0x00010002;
 constexpr ComponentTypeId kSilentType = 0x00010003;
+constexpr ComponentTypeId kLastType = 0x00010004;  // the library's last type
 
 std::vector<std::string> g_calls;
 
@@ -58,7 +60,7 @@ WindowTemplate Template(std::vector<EventBinding> box_events = {{0, 0x10}, {0, 0
   form.id = kForm;
   form.units = {Unit(kWindowUnit, kWindow, {{7, 0x20}}), Unit(kBox, kBoxType, std::move(box_events)),
                 Unit(kLinkedBox, kBoxType, {{0, 0x20}}, kBox), Unit(kSilent, kSilentType, {{0, 0x10}}),
-                Unit(kUnknownType, 0x00020001, {{0, 0x10}})};
+                Unit(kUnknownType, 0x00020001, {{0, 0x10}}), Unit(kLastTypeBox, kLastType, {{0, 0x20}}, kBox)};
   WindowTemplate tmpl;
   tmpl.forms = {form};
   return tmpl;
@@ -71,7 +73,8 @@ class EventDelivery : public ::testing::Test {
     types_[0] = {"", "window", kTypeRaisesEvents, 0, nullptr, nullptr};
     types_[1] = {"", "box", kTypeRaisesEventsLegacy, 0, nullptr, nullptr};
     types_[2] = {"", "silent", 0, 0, nullptr, nullptr};
-    library_ = {"test", 3, types_, 0, nullptr, nullptr};
+    types_[3] = {"", "last", kTypeRaisesEvents, 0, nullptr, nullptr};
+    library_ = {"test", 4, types_, 0, nullptr, nullptr};
     state_.libraries = {&library_};
     ASSERT_EQ(BuildLoadedWindowSet(Template(), kTable, state_.windows), BindFailure::kNone);
   }
@@ -86,7 +89,7 @@ class EventDelivery : public ::testing::Test {
     return record;
   }
 
-  ComponentTypeDescriptor types_[3];
+  ComponentTypeDescriptor types_[4];
   LibraryDescriptor library_{};
   ApplicationState state_;
   int32_t handled_ = -1;
@@ -121,6 +124,11 @@ TEST_F(EventDelivery, AWindowEventTargetsTheWindowsOwnUnitAndLinkedUnitsLendHand
   // kLinkedBox binds event 0 itself, but its link to kBox (same type) decides.
   EXPECT_EQ(LookupEventHandler(state_, kForm, kLinkedBox, 0), &First);
   EXPECT_EQ(state_.current_event_component, kLinkedBox);
+}
+
+TEST_F(EventDelivery, TheLibrarysLastTypeRaisesEventsAndALinkToAnotherTypeLendsNothing) {
+  RuntimeErrorObserver errors;  // a lookup error fails this test instead of ending the run
+  EXPECT_EQ(LookupEventHandler(state_, kForm, kLastTypeBox, 0), &Second);
 }
 
 TEST_F(EventDelivery, LookupFailuresAreRunTimeErrors) {

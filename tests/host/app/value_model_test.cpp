@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 
 #include "app/array_value.h"
 #include "app/block_words.h"
@@ -78,6 +79,14 @@ TEST_F(ValueModel, FreeingTextArraysWithNoElementsFreesOnlyTheBlock) {
     EXPECT_EQ(texts.size(), 0u);
   }
   { auto none = ArrayValue<ByteSetElement>::WithCount(0); }
+  // No dimension: the product of no lengths is no element, and the block is the count word
+  // alone, so freeing an element would read past it.
+  void* no_dimension = AllocateBlock(4);
+  StoreInBlock<uint32_t>(no_dimension, 0, 0);
+  {
+    auto texts = ArrayValue<TextElement>::Adopt(no_dimension);
+    EXPECT_EQ(texts.size(), 0u);
+  }
   { ArrayValue<TextElement> constant_empty; }  // the constant {1, 0} is never freed
 }
 
@@ -179,6 +188,23 @@ TEST_F(ValueModel, CopyingAnArrayTooLargeFor32BitsIsTheMemoryError) {
   const std::optional<ArrayLayout> layout = ReadArrayLayout(kConstantHugeArray, sizeof(kConstantHugeArray));
   ASSERT_TRUE(layout.has_value());
   EXPECT_FALSE(ArrayBlockSize(*layout, 1).has_value());
+  // Header and elements together must fit 2^32 - 1 bytes; the sum must not wrap to a small size.
+  struct SizeCase {
+    uint32_t length;
+    size_t element_size;
+    std::optional<uint32_t> size;
+  } sizes[] = {
+      {0xFFFFFFF7u, 1, 0xFFFFFFFFu},
+      {0xFFFFFFF8u, 1, std::nullopt},
+      {0x3FFFFFFDu, 4, 0xFFFFFFFCu},
+      {0x3FFFFFFEu, 4, std::nullopt},
+  };
+  for (const SizeCase& c : sizes) {
+    const uint32_t block[] = {1, c.length};
+    const std::optional<ArrayLayout> one = ReadArrayLayout(block, sizeof(block));
+    ASSERT_TRUE(one.has_value());
+    EXPECT_EQ(ArrayBlockSize(*one, c.element_size), c.size) << c.length << " x " << c.element_size;
+  }
   // A header cut short by its region is not read past its end.
   EXPECT_FALSE(ReadArrayLayout(kConstantHugeArray, 8).has_value());
 }

@@ -73,6 +73,8 @@ TEST(BrowserCommand, CutsAtThePlaceholderAndQuotesTheTarget) {
 
 TEST(BrowserCommand, RefusesTargetsThatCouldChangeTheCommandAndLinesThatDoNotFit) {
   EXPECT_FALSE(BrowserCommandLine("b.exe %1", "http://x.test/\" -evil").has_value());
+  // WinExec stops at a zero byte: the target would be cut short with its quote left open.
+  EXPECT_FALSE(BrowserCommandLine("b.exe %1", std::string("http://x.test/\0 -evil", 21)).has_value());
   // 259 characters fit the 260-byte buffer with its terminator; 260 do not.
   const std::string command = "b.exe";
   const std::string fits(259 - command.size() - 3, 'a');

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "players/player_clipboard.h"
@@ -83,6 +87,26 @@ TEST(TextToInteger, FoldsFullWidthFormsAndStopsAtTheFirstOtherCharacter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(TextToInteger(c.text), c.value);
+  }
+}
+
+TEST(TextToInteger, ALeadByteThatEndsTheViewReadsNothingPastIt) {
+  struct Case {
+    std::string bytes;
+    std::size_t view;  // the text is the first `view` bytes
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"1\xA3\xB2", 2, 1},  // with the byte after the view, A3 B2 would be a full-width 2
+      {"\xA3\xB1\xA3\xB7", 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(TextToInteger(std::string_view(c.bytes.data(), c.view)), c.value);
+    // The same view at the very end of a heap block: a read past it is an AddressSanitizer report.
+    const auto block = std::make_unique<char[]>(c.view);
+    std::memcpy(block.get(), c.bytes.data(), c.view);
+    EXPECT_EQ(TextToInteger(std::string_view(block.get(), c.view)), c.value);
   }
 }
 

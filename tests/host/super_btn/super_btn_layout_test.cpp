@@ -36,11 +36,17 @@ TEST(SuperBtnLayout, PlacesThePictureAndTrimsTheCaptionPerAlignStyle) {
   }
 }
 
-TEST(SuperBtnLayout, RightAlignMeasuresFromTheClientWidthNotTheItem) {
+TEST(SuperBtnLayout, RightAndTopAlignMeasureFromTheClientAreaNotTheItem) {
   // An item rectangle that does not start at 0 shows which edge each rule uses.
   const PicturePlacement place = PlaceButtonPicture(2, BoxRect{10, 0, 110, 30}, 120, 20, 10, true);
   EXPECT_EQ(place.x, 120 - 3 - 20);
   EXPECT_EQ(place.text, (BoxRect{3, 0, 110 - 3 - 10 - 20, 30}));
+
+  // Picture on top: centred across the item, but 3 from the client area's top, not the item's.
+  const PicturePlacement top = PlaceButtonPicture(1, BoxRect{10, 6, 110, 36}, 120, 20, 10, true);
+  EXPECT_EQ(top.x, 10 + (100 - 20) / 2);
+  EXPECT_EQ(top.y, 3);
+  EXPECT_EQ(top.text, (BoxRect{10, 6 + 10, 110, 36}));
 }
 
 TEST(SuperBtnLayout, PressOffsetsAndCaptionCentring) {

@@ -2,6 +2,9 @@
 // colour and the property rules.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "widgets/super_btn_look.h"
 #include "widgets/super_btn_property_rules.h"
 
@@ -99,6 +102,8 @@ TEST(SuperBtnLook, LighteningKeepsTheHueAndStopsAtWhite) {
   EXPECT_EQ(LightenColour(0x00000000, 32), 0x00202020u);
   EXPECT_EQ(LightenColour(0x0000FF10, 32), 0x0000FF10u);                 // green already full: no room
   EXPECT_EQ(LightenColour(0x00102030, -32), 0x00001020u);  // darkening stops when blue reaches 0
+  EXPECT_EQ(LightenColour(0x00000000, 255), 0x00FFFFFFu);                // the largest amounts still apply
+  EXPECT_EQ(LightenColour(0x00FFFFFF, -255), 0x00000000u);
   EXPECT_EQ(LightenColour(0x00102030, 256), 0x00102030u);                // out of range: unchanged
   EXPECT_EQ(LightenColour(0x00102030, -256), 0x00102030u);
 }
@@ -130,6 +135,27 @@ TEST(SuperBtnPropertyRules, ClampsChoicesAndTellsWhichPropertiesApply) {
   props.StandardSound = 1;
   EXPECT_FALSE(SuperBtnPropertyEnabled(props, kSuperBtnClickSound));
   EXPECT_FALSE(SuperBtnPropertyEnabled(props, 27));
+}
+
+TEST(SuperBtnPropertyRules, EachKeyColourFollowsItsOwnPictureOnly) {
+  struct Case {
+    int32_t key;
+    std::vector<uint8_t> SuperBtnProperties::*picture;
+  } cases[] = {
+      {kSuperBtnTransColorOut, &SuperBtnProperties::PicOut},
+      {kSuperBtnTransColorIn, &SuperBtnProperties::PicIn},
+      {kSuperBtnTransColorDisabled, &SuperBtnProperties::PicDisabled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    SuperBtnProperties own_only;
+    own_only.*c.picture = {1};
+    EXPECT_TRUE(SuperBtnPropertyEnabled(own_only, c.key));
+    SuperBtnProperties all_but_own;
+    all_but_own.PicOut = all_but_own.PicIn = all_but_own.PicDisabled = {1};
+    (all_but_own.*c.picture).clear();
+    EXPECT_FALSE(SuperBtnPropertyEnabled(all_but_own, c.key));
+  }
 }
 
 }  // namespace

@@ -34,8 +34,10 @@ void RunEndSequence(ApplicationState& state) {
 
 void EndProgram(int32_t exit_code) {
   ApplicationState& state = Application();
-  if (RelayEndToMainThread(state, exit_code)) {
+  if (!OnMainThread(state)) {
+    // No event is delivered from here on, also not while the main thread takes the end.
     state.event_block_count += 1;
+    RelayEndToMainThread(state, exit_code);
     if (!state.cleanup_begun) ExitProcessWithCode(static_cast<uint32_t>(exit_code));
   } else {
     RunEndSequence(state);

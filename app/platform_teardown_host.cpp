@@ -2,7 +2,9 @@
 
 namespace quorvane {
 
-bool RelayEndToMainThread(ApplicationState&, int32_t) { return false; }
+bool OnMainThread(const ApplicationState&) { return true; }
+
+void RelayEndToMainThread(ApplicationState&, int32_t) {}
 
 void ReleasePlatformObjects(ApplicationState& state) { state.ole_initialised = false; }
 

@@ -6,12 +6,14 @@
 
 namespace quorvane {
 
-bool RelayEndToMainThread(ApplicationState& state, int32_t exit_code) {
-  if (state.main_thread_id == 0 || ::GetCurrentThreadId() == state.main_thread_id) return false;
+bool OnMainThread(const ApplicationState& state) {
+  return state.main_thread_id == 0 || ::GetCurrentThreadId() == state.main_thread_id;
+}
+
+void RelayEndToMainThread(ApplicationState& state, int32_t exit_code) {
   if (state.relay_window != nullptr) {
     ::SendMessageA(static_cast<HWND>(state.relay_window), kRelayEndProgram, static_cast<WPARAM>(exit_code), 0);
   }
-  return true;
 }
 
 void ReleasePlatformObjects(ApplicationState& state) {

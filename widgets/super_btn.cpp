@@ -32,11 +32,9 @@ SuperBtn::SuperBtn(const ComponentCreateParams& params, SuperBtnProperties props
 
 Component* SuperBtn::Create(const ComponentCreateParams& params) {
   SuperBtnProperties props;
+  // Stored choices are taken as they stand (only a written one is clamped): a BtnStyle of 3
+  // is flat but not XP, a DefaultStyle of 2 makes no default push button.
   if (!ReadSuperBtnProperties(params.property_block, props).ok()) return nullptr;
-  props.BtnStyle = ClampSuperBtnChoice(kSuperBtnBtnStyle, props.BtnStyle);
-  props.AlignStyle = ClampSuperBtnChoice(kSuperBtnAlignStyle, props.AlignStyle);
-  props.PressStyle = ClampSuperBtnChoice(kSuperBtnPressStyle, props.PressStyle);
-  props.DefaultStyle = ClampSuperBtnChoice(kSuperBtnDefaultStyle, props.DefaultStyle);
   std::unique_ptr<SuperBtn> button(new SuperBtn(params, std::move(props)));
   DWORD style = params.style;
   if (button->props_.CheckBox != 0) {

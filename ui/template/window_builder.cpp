@@ -79,7 +79,9 @@ bool CreateUnits(LoadedWindow& form, bool modal, HWND owner, std::vector<Created
     ComponentCreateParams params;
     params.property_block = ByteView(unit.record.property_block);
     if (!never_shown && (unit.record.flags & kUnitDisabled) != 0) params.style |= WS_DISABLED;
-    if ((unit.record.flags & kUnitTabStop) != 0) params.style |= WS_TABSTOP;
+    // On a top-level window WS_TABSTOP is the maximize box's bit: a window unit never
+    // takes it, whatever its flags ask.
+    if (!window_unit && (unit.record.flags & kUnitTabStop) != 0) params.style |= WS_TABSTOP;
     params.parent = window_unit ? owner : form_window;
     params.control_id = step.control_id;
     params.left = unit.record.left;

@@ -18,7 +18,7 @@ namespace {
 std::string ReadMarker(const std::wstring& path) {
   std::string text;
   if (std::FILE* f = ::_wfopen(path.c_str(), L"r")) {
-    char buffer[16] = {};
+    char buffer[64] = {};
     text.assign(buffer, std::fread(buffer, 1, sizeof(buffer) - 1, f));
     std::fclose(f);
   }
@@ -54,7 +54,8 @@ TEST(FrameProcess, AnEndRequestedOnAnotherThreadRunsOnTheMainThread) {
   ASSERT_TRUE(probe.valid());
   ASSERT_TRUE(probe.WaitForExit(15000));
   EXPECT_EQ(probe.ExitCode(), 7u);
-  EXPECT_EQ(ReadMarker(marker), "main") << "the cleanup routine ran on the wrong thread";
+  EXPECT_EQ(ReadMarker(marker), "main events-blocked")
+      << "the cleanup routine ran on the wrong thread, or events were still delivered when the end reached it";
 }
 
 TEST(FrameProcess, FatalConditionsShowTheirMessageAndExitWithMinusOne) {

@@ -277,6 +277,7 @@ TEST_F(Frame, ACloseHandlerReportingZeroRefusesAndNoHandlerNeverRefuses) {
   ::GetWindowRect(c, &rect);
   EXPECT_EQ(rect.left, (::GetSystemMetrics(SM_CXSCREEN) - 200) / 2) << "StartPosition 1 centres the form";
   EXPECT_EQ(rect.top, (::GetSystemMetrics(SM_CYSCREEN) - 120) / 2);
+  EXPECT_EQ(::GetWindowLongA(c, GWL_STYLE) & WS_MAXIMIZEBOX, 0) << "the tab-stop flag became a maximize box";
   ::SendMessageA(c, WM_CLOSE, 0, 0);
   EXPECT_TRUE(::IsWindow(c)) << "event 1 reported 0: the close is refused";
   ASSERT_TRUE(LoadWindow(kFormB, false));

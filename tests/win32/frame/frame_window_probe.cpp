@@ -2,7 +2,9 @@
 // can watch it from outside. Modes:
 //   run <marker>           loads form A, runs the loop; the cleanup routine writes <marker>
 //   no-window              runs the loop without loading a window
-//   thread-end <marker>    loads form A; another thread ends the program with code 7
+//   thread-end <marker>    loads form A; another thread ends the program with code 7; the
+//                          marker also tells whether events were blocked when the end
+//                          reached the main thread
 //   bad-template           a template whose last byte is cut off
 //   unknown-handler        a template that binds an offset the program has no handler for
 //   unknown-window-event   an event raised for a window the set does not hold
@@ -20,6 +22,7 @@
 #include "app/frame_initialisation.h"
 #include "app/frame_services.h"
 #include "app/property_access.h"
+#include "app/relay_window.h"
 #include "tests/win32/frame/test_forms.h"
 
 namespace {
@@ -28,13 +31,24 @@ using namespace quorvane;
 using namespace quorvane::test;
 
 std::string g_marker;
+// What the main thread saw when the end relayed from another thread reached it.
+const char* g_at_relay = "";
 
 void WriteMarker() {
   if (std::FILE* f = std::fopen(g_marker.c_str(), "w")) {
     const bool main_thread = ::GetCurrentThreadId() == Application().main_thread_id;
     std::fputs(main_thread ? "main" : "other", f);
+    std::fputs(g_at_relay, f);
     std::fclose(f);
   }
+}
+
+LRESULT CALLBACK WatchRelay(int code, WPARAM wparam, LPARAM lparam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
+  if (code == HC_ACTION && call->message == kRelayEndProgram) {
+    g_at_relay = Application().event_block_count > 0 ? " events-blocked" : " events-open";
+  }
+  return ::CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
 int RunNormally() {
@@ -75,6 +89,7 @@ int main(int argc, char** argv) {
   if (mode == "no-window") return RunNormally();
   if (mode == "thread-end") {
     LoadStartWindow(kFormA);
+    ::SetWindowsHookExA(WH_CALLWNDPROC, &WatchRelay, nullptr, ::GetCurrentThreadId());
     ::CreateThread(nullptr, 0, &EndFromThread, nullptr, 0, nullptr);
     RunNormally();
     return 3;

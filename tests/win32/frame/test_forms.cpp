@@ -106,7 +106,7 @@ std::vector<uint8_t> TestTemplate() {
   WindowForm c;
   c.id = kFormC;
   c.units = {
-      Unit(kFormCWindow, kWindowType, 300, 300, 200, 120, kUnitVisible, {{1, kRefuseHandler}},
+      Unit(kFormCWindow, kWindowType, 300, 300, 200, 120, kUnitVisible | kUnitTabStop, {{1, kRefuseHandler}},
            WindowBlock("Frame C", 1)),
   };
   WindowTemplate tmpl;

@@ -2,7 +2,8 @@
 //   Form A: a window with five components (boxes, a hidden box, a timer, a box inside a
 //           box, a button); its handlers log every event they get.
 //   Form B: a small window that form A's button opens modally; it logs its idle events.
-//   Form C: a centred window whose close handler refuses the close.
+//   Form C: a centred window whose close handler refuses the close; its flags ask for a
+//           tab stop, its properties for no maximize box.
 #pragma once
 
 #include <cstdint>

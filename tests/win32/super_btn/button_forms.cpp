@@ -121,6 +121,10 @@ std::vector<uint8_t> TestTemplate() {
   default_button.DefaultStyle = 1;
   default_button.caption = "OK";
 
+  SuperBtnProperties out_of_range = ToolLikeButton();
+  out_of_range.BtnStyle = 3;
+  out_of_range.DefaultStyle = 2;
+
   WindowProperties window;
   window.Caption = "Buttons";
   window.BackColor = 0x00336699;
@@ -135,6 +139,7 @@ std::vector<uint8_t> TestTemplate() {
       Unit(kCheck, kTestSuperBtnType, 160, 20, 104, 32, shown, WriteSuperBtnProperties(check)),
       Unit(kThreeD, kTestSuperBtnType, 160, 70, 104, 32, shown, WriteSuperBtnProperties(three_d)),
       Unit(kDefault, kTestSuperBtnType, 160, 130, 104, 32, shown, WriteSuperBtnProperties(default_button)),
+      Unit(kStoredOutOfRange, kTestSuperBtnType, 280, 200, 104, 32, 0, WriteSuperBtnProperties(out_of_range)),
   };
   WindowTemplate tmpl;
   tmpl.forms = {form};

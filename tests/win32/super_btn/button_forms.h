@@ -28,6 +28,7 @@ inline constexpr UnitId kTopLeft = 0x16000113;
 inline constexpr UnitId kCheck = 0x16000114;
 inline constexpr UnitId kThreeD = 0x16000115;
 inline constexpr UnitId kDefault = 0x16000116;
+inline constexpr UnitId kStoredOutOfRange = 0x16000117;  // hidden; BtnStyle 3, DefaultStyle 2
 
 // Colours of the test buttons (COLORREF).
 inline constexpr uint32_t kBkOut = 0x00FFFF00;    // cyan

@@ -13,6 +13,7 @@
 
 #include "app/frame_services.h"
 #include "app/gdi_scope.h"
+#include "app/property_access.h"
 #include "app/unique_handle.h"
 #include "tests/win32/super_btn/button_forms.h"
 #include "tests/win32/support/child_process.h"
@@ -337,6 +338,10 @@ TEST_F(SuperBtnTest, DefaultStyleMakesTheDefaultPushButton) {
   HWND def = Live(kForm, kDefault), bar = Live(kForm, kBar);
   EXPECT_TRUE(Button(kDefault)->IsDefaultButton());
   EXPECT_FALSE(Button(kBar)->IsDefaultButton());
+  // Stored choices are used as they stand at creation: DefaultStyle 2 is not 1, and BtnStyle
+  // 3 stays 3 (flat, not XP).
+  EXPECT_FALSE(Button(kStoredOutOfRange)->IsDefaultButton());
+  EXPECT_EQ(ReadComponentProperty(kForm, kStoredOutOfRange, kFirstOwnProperty + kSuperBtnBtnStyle, -1), 3u);
   EXPECT_NE(::SendMessageA(def, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
   EXPECT_NE(::SendMessageA(bar, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON, 0);
   EXPECT_EQ(::SendMessageA(bar, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);

@@ -14,7 +14,6 @@ namespace quorvane {
 namespace {
 
 constexpr LONG kButtonTypeBits = 0x1F;
-constexpr int32_t kHoverLighten = 32;
 
 // Whether `self` is still the component of `hwnd` (an event handler may have destroyed it).
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ui/template/colour_lightening.h"  // LightenColour
+
 namespace quorvane {
 
 // BtnStyle values.
@@ -74,8 +76,5 @@ enum class BorderKind {
 // DrawBorder and when pressed or hovered; XP style draws none of the thin ones.
 BorderKind ChooseBorder(const ButtonState& state, int32_t btn_style, bool draw_border);
 
-// `colour` with `amount` added to red, green and blue alike, limited so that no channel
-// leaves 0..255 (the hue is kept). An amount outside -255..255 leaves it unchanged.
-uint32_t LightenColour(uint32_t colour, int32_t amount);
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/template/byte_view.h"
+#include "ui/template/colour_lightening.h"
 #include "ui/template/property_block.h"
 #include "ui/template/read_status.h"
 
@@ -36,7 +37,7 @@ struct SuperBtnProperties {
   uint32_t FgColorOut = kSystemDefaultColor;
   uint32_t BkColorOut = kSystemDefaultColor;
   uint32_t FgColorIn = kSystemDefaultColor;
-  uint32_t BkColorIn = kSystemDefaultColor;
+  uint32_t BkColorIn = DefaultHoverBackColour();  // the button face lightened by 32
   uint32_t FgColorFocus = kSystemDefaultColor;
   uint32_t BkColorFocus = kSystemDefaultColor;
   int32_t StandardSound = 0;

@@ -334,6 +334,10 @@ TEST_F(SuperBtnTest, CheckBoxModeTogglesBeforeTheEventAndAnswersCheckMessages) {
   EXPECT_EQ(::GetWindowLongA(check, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
 }
 
+TEST(SuperBtnDefaults, TheBackgroundUnderThePointerIsTheSystemsButtonFaceLightenedBy32) {
+  EXPECT_EQ(SuperBtnProperties{}.BkColorIn, LightenColour(::GetSysColor(COLOR_BTNFACE), 32));
+}
+
 TEST_F(SuperBtnTest, DefaultStyleMakesTheDefaultPushButton) {
   HWND def = Live(kForm, kDefault), bar = Live(kForm, kBar);
   EXPECT_TRUE(Button(kDefault)->IsDefaultButton());

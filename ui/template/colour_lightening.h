@@ -1,0 +1,19 @@
+// Lightening and darkening colours, and the image button's default background under the pointer.
+#pragma once
+
+#include <cstdint>
+
+namespace quorvane {
+
+// How much lighter than the button face an image button is under the pointer by default.
+constexpr int32_t kHoverLighten = 32;
+
+// `colour` with `amount` added to red, green and blue alike, limited so that no channel
+// leaves 0..255 (the hue is kept). An amount outside -255..255 leaves it unchanged.
+uint32_t LightenColour(uint32_t colour, int32_t amount);
+
+// The system's button face lightened by kHoverLighten. Where no system is asked (the
+// host build) the face is the standard one, 0x00F0F0F0.
+uint32_t DefaultHoverBackColour();
+
+}  // namespace quorvane

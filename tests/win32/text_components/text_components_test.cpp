@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "tests/win32/support/test_template.h"
 #include "ui/template/common_events.h"
 #include "ui/template/component.h"
+#include "ui/template/font_block.h"
 #include "ui/template/form_window.h"
 #include "ui/template/frame_link.h"
 #include "ui/template/hyper_linker_properties.h"
@@ -41,6 +43,8 @@ constexpr UnitId kFormUnit = 0x06000031;
 constexpr UnitId kLabel = 0x16000032;
 constexpr UnitId kLink = 0x16000033;
 constexpr UnitId kDoomedLink = 0x16000034;  // its left-button handler destroys the form
+constexpr UnitId kEffectLabel = 0x16000035;  // red text whose effect the test chooses
+constexpr COLORREF kEffectText = RGB(255, 0, 0);
 constexpr int32_t kDestroyFormHandler = 0x100;
 constexpr ComponentTypeId kTestWindow = 0x00010001;
 constexpr ComponentTypeId kTestLabel = 0x00010002;
@@ -84,6 +88,14 @@ std::vector<uint8_t> Template(const std::string& link_target) {
   link.HoverColor = kHover;
   link.VisitedColor = kVisited;
   link.BackColor = kLinkBack;
+  TransLabelProperties effect_label = label;
+  effect_label.Caption = "MMMMWWWW";
+  effect_label.TextColor = kEffectText;
+  FontBlock bold;  // large and bold: many pixels wholly inside the letters
+  bold.Height = -28;
+  bold.Weight = 900;
+  std::strcpy(bold.FaceName.data(), "Tahoma");
+  effect_label.Font = EncodeFontBlock(bold);
   HyperLinkerProperties doomed = link;
   doomed.Caption = "doomed";
   doomed.WebAddress = "http://quorvane.test/doomed";
@@ -93,7 +105,8 @@ std::vector<uint8_t> Template(const std::string& link_target) {
                 Unit(kLabel, kTestLabel, 20, 20, 200, 40, WriteTransLabelProperties(label)),
                 Unit(kLink, kTestLink, 20, 150, 200, 40, WriteHyperLinkerProperties(link)),
                 Unit(kDoomedLink, kTestLink, 20, 220, 200, 40, WriteHyperLinkerProperties(doomed),
-                     {EventBinding{kCommonLeftDown, kDestroyFormHandler}})};
+                     {EventBinding{kCommonLeftDown, kDestroyFormHandler}}),
+                Unit(kEffectLabel, kTestLabel, 240, 20, 140, 40, WriteTransLabelProperties(effect_label))};
   WindowTemplate tmpl;
   tmpl.forms = {form};
   return WriteWindowTemplate(tmpl);
@@ -291,6 +304,51 @@ TEST_F(TextComponents, ALinkWhoseClickHandlerDestroysTheFormTouchesNothingOfItse
   EXPECT_EQ(FreedBlocksWrittenTo(), written_before) << "a destroyed object was written to";
   EXPECT_EQ(RecorderBrowser::Recorded().find(L"doomed"), std::wstring::npos)
       << "the destroyed link still opened its target";
+}
+
+// How many pixels of `window`'s client area show exactly `colour` on the screen.
+int PixelsOfColour(HWND window, COLORREF colour) {
+  RECT client;
+  ::GetClientRect(window, &client);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screen = ::GetDC(window);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP shot = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = ::SelectObject(memory, shot);
+  ::BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  int count = 0;
+  const auto* pixels = static_cast<const uint32_t*>(bits);
+  const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+  for (int i = 0; i < client.right * client.bottom; ++i) count += (pixels[i] & 0x00FFFFFF) == wanted;
+  ::SelectObject(memory, previous);
+  ::DeleteObject(shot);
+  ::DeleteDC(memory);
+  ::ReleaseDC(window, screen);
+  return count;
+}
+
+TEST_F(TextComponents, ALabelsEffectCopyLiesUnderItsTextNeverOverIt) {
+  HWND label = Live(kEffectLabel);
+  ASSERT_NE(label, nullptr);
+  ::SetForegroundWindow(Live(0));
+  const auto text_pixels_with = [&](int32_t effect) {
+    WriteComponentProperty(kForm, kEffectLabel, kFirstOwnProperty + 1, -1, static_cast<uint32_t>(effect), 0);
+    Pump();
+    return PixelsOfColour(label, kEffectText);
+  };
+  // Every pixel of the text itself shows in its colour whatever lies under it: a copy drawn
+  // over the text would hide some of them.
+  const int plain = text_pixels_with(0);
+  ASSERT_GT(plain, 100) << "no text drawn";
+  // Engraved (a white copy one pixel right and down) and shadow (a black one two away) keep
+  // the text where it was; embossed moves the text itself, so it has no such baseline.
+  for (int32_t effect : {1, 3}) EXPECT_EQ(text_pixels_with(effect), plain) << "effect " << effect;
 }
 
 }  // namespace

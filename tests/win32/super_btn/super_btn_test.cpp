@@ -18,6 +18,7 @@
 #include "tests/win32/super_btn/button_forms.h"
 #include "tests/win32/support/child_process.h"
 #include "tests/win32/support/real_input.h"
+#include "tests/win32/support/screen_colour.h"
 #include "ui/template/component.h"
 #include "ui/template/frame_link.h"
 #include "widgets/button_sound.h"
@@ -27,46 +28,6 @@
 
 namespace quorvane::test {
 namespace {
-
-// The client area of a window as the screen shows it, read back through its DC.
-struct Capture {
-  int width = 0, height = 0;
-  std::vector<COLORREF> pixels;
-  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  size_t Count(COLORREF colour) const {
-    size_t n = 0;
-    for (COLORREF p : pixels) n += p == colour ? 1 : 0;
-    return n;
-  }
-};
-
-Capture CaptureClient(HWND hwnd) {
-  Capture out;
-  RECT client{};
-  ::GetClientRect(hwnd, &client);
-  out.width = client.right;
-  out.height = client.bottom;
-  WindowDc window(hwnd);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = out.width;
-  info.bmiHeader.biHeight = -out.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  UniqueGdiObject dib(::CreateDIBSection(window.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  UniqueMemoryDc memory(::CreateCompatibleDC(window.get()));
-  {
-    SelectedObject selected(memory.get(), dib.get());
-    ::BitBlt(memory.get(), 0, 0, out.width, out.height, window.get(), 0, 0, SRCCOPY);
-  }
-  const auto* words = static_cast<const uint32_t*>(bits);
-  for (int i = 0; i < out.width * out.height; ++i) {
-    const uint32_t w = words[i];
-    out.pixels.push_back(RGB((w >> 16) & 0xFF, (w >> 8) & 0xFF, w & 0xFF));
-  }
-  return out;
-}
 
 // A decoded media picture, as COLORREF values.
 struct Picture {

@@ -306,33 +306,6 @@ TEST_F(TextComponents, ALinkWhoseClickHandlerDestroysTheFormTouchesNothingOfItse
       << "the destroyed link still opened its target";
 }
 
-// How many pixels of `window`'s client area show exactly `colour` on the screen.
-int PixelsOfColour(HWND window, COLORREF colour) {
-  RECT client;
-  ::GetClientRect(window, &client);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = client.right;
-  info.bmiHeader.biHeight = -client.bottom;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HDC screen = ::GetDC(window);
-  HDC memory = ::CreateCompatibleDC(screen);
-  HBITMAP shot = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ previous = ::SelectObject(memory, shot);
-  ::BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
-  int count = 0;
-  const auto* pixels = static_cast<const uint32_t*>(bits);
-  const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-  for (int i = 0; i < client.right * client.bottom; ++i) count += (pixels[i] & 0x00FFFFFF) == wanted;
-  ::SelectObject(memory, previous);
-  ::DeleteObject(shot);
-  ::DeleteDC(memory);
-  ::ReleaseDC(window, screen);
-  return count;
-}
-
 TEST_F(TextComponents, ALabelsEffectCopyLiesUnderItsTextNeverOverIt) {
   HWND label = Live(kEffectLabel);
   ASSERT_NE(label, nullptr);
@@ -340,7 +313,7 @@ TEST_F(TextComponents, ALabelsEffectCopyLiesUnderItsTextNeverOverIt) {
   const auto text_pixels_with = [&](int32_t effect) {
     WriteComponentProperty(kForm, kEffectLabel, kFirstOwnProperty + 1, -1, static_cast<uint32_t>(effect), 0);
     Pump();
-    return PixelsOfColour(label, kEffectText);
+    return static_cast<int>(CaptureClient(label).Count(kEffectText));
   };
   // Every pixel of the text itself shows in its colour whatever lies under it: a copy drawn
   // over the text would hide some of them.

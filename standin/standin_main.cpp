@@ -1,6 +1,7 @@
 // The stand-in game: a window that looks like the game's to the tool, and the game's
 // player data at the game's fixed addresses. Exits with 0 on WM_CLOSE; on the registered
-// restart message it starts a fresh copy of itself and exits with the copy's process id.
+// restart message it starts a fresh copy of itself and exits with the copy's process id; on
+// the registered swap message it swaps two records' names in its running table.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -20,6 +21,8 @@ namespace {
 enum ExitCode { kExitOk = 0, kExitBadOptions = 2, kExitNoMemory = 3, kExitNoWindow = 4 };
 
 UINT g_restart_message = 0;
+UINT g_swap_names_message = 0;
+StandinMemory* g_memory = nullptr;  // alive while the window is
 std::wstring g_status;  // shown in the window
 
 std::wstring Widen(const std::string& utf8) {
@@ -82,6 +85,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     ::PostQuitMessage(copy != 0 ? static_cast<int>(copy) : 1);
     return 0;
   }
+  if (message == g_swap_names_message && g_swap_names_message != 0) {
+    const bool swapped = g_memory != nullptr && g_memory->SwapNames(static_cast<std::uint32_t>(wparam),
+                                                                    static_cast<std::uint32_t>(lparam));
+    return swapped ? 1 : 0;
+  }
   switch (message) {
     case WM_CLOSE:
       ::PostQuitMessage(kExitOk);
@@ -119,7 +127,9 @@ int Run() {
   if (!memory.Build(*roster, *options)) return kExitNoMemory;
   g_status = L"Stand-in game: " + std::to_wstring(TerminatorIndex(*roster)) + L" players";
 
+  g_memory = &memory;
   g_restart_message = ::RegisterWindowMessageA(kRestartMessageName);
+  g_swap_names_message = ::RegisterWindowMessageA(kSwapNamesMessageName);
   const std::wstring class_name = Widen(options->window_class);
   WNDCLASSW window_class{};
   window_class.lpfnWndProc = WindowProc;

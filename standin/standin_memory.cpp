@@ -86,6 +86,8 @@ bool StandinMemory::Build(const Roster& roster, const StandinOptions& options) {
     PutDword(structure + offset, 0x5A000000u + offset);
   }
   const std::uint32_t table_base = table_block->address() + kRosterStructureSize;
+  table_ = table_block->data() + kRosterStructureSize;
+  record_count_ = roster.records.size();
   PutDword(structure + kPlayerTableOffset, table_base);
 
   for (std::size_t index = 0; index < roster.records.size(); ++index) {
@@ -110,6 +112,17 @@ bool StandinMemory::Build(const Roster& roster, const StandinOptions& options) {
 
   const std::uint32_t roster_pointer = options.roster_pointer.value_or(table_block->address());
   PutDword(pointer_region->data() + (kRosterPointerAddress - kRosterPointerRegion), roster_pointer);
+  return true;
+}
+
+bool StandinMemory::SwapNames(std::uint32_t a, std::uint32_t b) {
+  if (table_ == nullptr || a >= record_count_ || b >= record_count_) return false;
+  // The two name pointers lead each record.
+  constexpr std::size_t kNamePointerBytes = 8;
+  std::uint8_t held[kNamePointerBytes];
+  std::memcpy(held, table_ + a * kRecordSize, kNamePointerBytes);
+  std::memcpy(table_ + a * kRecordSize, table_ + b * kRecordSize, kNamePointerBytes);
+  std::memcpy(table_ + b * kRecordSize, held, kNamePointerBytes);
   return true;
 }
 

@@ -34,8 +34,12 @@ class StandinMemory {
   // Builds the pointer chain, the player table, the names and the career slot. Returns
   // false when a fixed address cannot be had or the options name a record that does not exist.
   bool Build(const Roster& roster, const StandinOptions& options);
+  // Swaps the name pointers of records `a` and `b`; false when either does not exist.
+  bool SwapNames(std::uint32_t a, std::uint32_t b);
 
  private:
+  std::uint8_t* table_ = nullptr;  // record 0
+  std::size_t record_count_ = 0;
   std::vector<std::unique_ptr<VirtualBlock>> blocks_;
   VirtualBlock* Allocate(std::uint32_t address, std::size_t size);
 };

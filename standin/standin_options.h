@@ -15,6 +15,10 @@ namespace quorvane::standin {
 // Name of the registered window message that asks the stand-in to restart: it starts a
 // fresh copy of itself with the same command line and exits.
 inline constexpr char kRestartMessageName[] = "QuorvaneStandinRestart";
+// Name of the registered window message that swaps the names of records WPARAM and LPARAM in
+// the running table, as when the game loads another roster under the tool. Answers 1 when
+// done, 0 when a record does not exist.
+inline constexpr char kSwapNamesMessageName[] = "QuorvaneStandinSwapNames";
 
 inline constexpr char kDefaultTitle[] = "NBA 2K11 stand-in";
 inline constexpr char kDefaultClass[] = "nba2k11";

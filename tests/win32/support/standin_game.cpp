@@ -101,6 +101,12 @@ bool StandinGame::Restart() {
   return ready_;
 }
 
+bool StandinGame::SwapNames(std::uint32_t a, std::uint32_t b) const {
+  const UINT swap = ::RegisterWindowMessageA(standin::kSwapNamesMessageName);
+  const std::vector<HWND> windows = Windows();
+  return !windows.empty() && ::SendMessageW(windows.front(), swap, a, b) == 1;
+}
+
 std::optional<std::uint32_t> StandinGame::ReadDword(std::uint32_t address) const {
   const auto bytes = ReadBytes(address, 4);
   if (bytes.size() != 4) return std::nullopt;

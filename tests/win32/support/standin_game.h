@@ -40,6 +40,9 @@ class StandinGame {
   // ready, and from then on stands for the new process. True when the new one is ready.
   bool Restart();
   void Terminate();
+  // Asks the stand-in to swap the names of records `a` and `b` in its table (the game
+  // changing its table under the tool); true when it did.
+  bool SwapNames(std::uint32_t a, std::uint32_t b) const;
 
   // The test's own view of the stand-in's memory; nothing / empty / false on failure.
   std::optional<std::uint32_t> ReadDword(std::uint32_t address) const;

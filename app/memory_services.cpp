@@ -28,6 +28,11 @@ void* AllocateBlock(size_t size) {
   return block;
 }
 
+void* AllocateForLibrary(size_t size, bool may_return_null) {
+  if (!may_return_null) return AllocateBlock(size);
+  return HeapBlockAllocate(Application().heap, size);
+}
+
 void* ReallocateBlock(void* block, size_t size) {
   if (block == nullptr) return AllocateBlock(size);
   if (const ConstantRegion* region = FindConstantRegion(block)) {

@@ -20,6 +20,11 @@ void RegisterConstantRegion(const void* start, size_t length);
 // memory run-time error; never returns nullptr.
 void* AllocateBlock(size_t size);
 
+// A block for a runtime library (SystemNotify 2024), owned by the library (FreeBlock). Unless
+// `may_return_null` it is AllocateBlock; otherwise a plain heap block, nullptr on failure
+// with no run-time error: the library asked to handle the failure itself.
+void* AllocateForLibrary(size_t size, bool may_return_null);
+
 // `block` resized to `size` bytes; owner is the caller. nullptr: a new block. A constant
 // block is left untouched and a fresh block gets min(size, region end - block) bytes of it
 // (the rest zeroed). Failure is the memory run-time error.

@@ -77,7 +77,8 @@ intptr_t SystemNotify(int32_t code, intptr_t first, intptr_t second) {
       if (state.event_block_count > 0) --state.event_block_count;
       return 0;
     case kNotifyProcessPendingMessages: ProcessPendingMessages(); return 0;
-    case kNotifyAllocate: return reinterpret_cast<intptr_t>(AllocateBlock(static_cast<size_t>(first)));
+    case kNotifyAllocate:
+      return reinterpret_cast<intptr_t>(AllocateForLibrary(static_cast<size_t>(first), second != 0));
     case kNotifyRuntimeError:
       ReportError(first != 0 ? reinterpret_cast<const char*>(first) : "", 0);
     default: return 0;

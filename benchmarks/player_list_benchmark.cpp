@@ -15,7 +15,7 @@
 #include "players/player_record.h"
 #include "tests/win32/support/standin_game.h"
 #include "ui/forms/game_link_access.h"
-#include "widgets/live_player_boxes.h"
+#include "ui/forms/live_player_boxes.h"
 
 using namespace quorvane;
 

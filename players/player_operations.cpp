@@ -48,8 +48,16 @@ GameAddress PlayerOperations::SelectedRecordAddress() {
                              static_cast<std::uint32_t>(state_.CurrentPlayerIndex));
 }
 
-void PlayerOperations::CopyPlayer() {
+bool PlayerOperations::TakeSelectedPlayer() {
+  // With no item selected the empty item text would read as record 0: a paste or a play-as
+  // would then overwrite a player the user never chose.
+  if (list_.CurrentSelection() < 0) return false;
   PlayerIndexOfItem();
+  return true;
+}
+
+void PlayerOperations::CopyPlayer() {
+  if (!TakeSelectedPlayer()) return;
   const GameAddress record = SelectedRecordAddress();
   PlayerClipboard& clipboard = state_.Clipboard;
   clipboard.BeginCopy();
@@ -59,7 +67,7 @@ void PlayerOperations::CopyPlayer() {
 }
 
 void PlayerOperations::PastePlayer(bool game_window_found) {
-  PlayerIndexOfItem();
+  if (!TakeSelectedPlayer()) return;
   // Pasting zeros from start-up or -1s from a failed read would wipe the target's data,
   // and without the game's window the process id may belong to another program.
   if (!game_window_found || !state_.Clipboard.HoldsCompleteCopy()) return;
@@ -71,7 +79,7 @@ void PlayerOperations::PastePlayer(bool game_window_found) {
 }
 
 void PlayerOperations::PlayAsPlayer(bool game_window_found) {
-  PlayerIndexOfItem();
+  if (!TakeSelectedPlayer()) return;
   if (!game_window_found) return;
   const auto index = static_cast<std::uint32_t>(state_.CurrentPlayerIndex);
   const ByteBuffer low_word = {static_cast<std::uint8_t>(index & 0xFF),

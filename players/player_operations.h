@@ -34,16 +34,18 @@ class PlayerOperations {
   void PlayerIndexOfItem();
 
   // Reads the selected player's 152 dwords into the clipboard; a failed read stores -1 and
-  // leaves the clipboard unfit for pasting until the next copy.
+  // leaves the clipboard unfit for pasting until the next copy. With no item selected it
+  // reads nothing and leaves the clipboard as it was.
   void CopyPlayer();
 
   // Writes the clipboard's 148 pasted elements over the selected player's record. Writes
-  // nothing when the last attach did not find the game's window or the clipboard holds no
-  // complete copy; a refused write does not stop the others.
+  // nothing when no item is selected, the last attach did not find the game's window or the
+  // clipboard holds no complete copy; a refused write does not stop the others.
   void PastePlayer(bool game_window_found);
 
   // Writes the low 16 bits of the selected player's index, low byte first, at the career
-  // player slot. Writes nothing when the last attach did not find the game's window.
+  // player slot. Writes nothing when no item is selected or the last attach did not find
+  // the game's window.
   void PlayAsPlayer(bool game_window_found);
 
   // Refills the list, then keeps only the items containing the search box's text.
@@ -51,6 +53,8 @@ class PlayerOperations {
 
  private:
   std::string ReadName(GameAddress record, std::uint32_t element);
+  // False, touching nothing, when no item is selected; otherwise PlayerIndexOfItem and true.
+  bool TakeSelectedPlayer();
   GameAddress SelectedRecordAddress();
 
   PlayerState& state_;

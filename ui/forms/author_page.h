@@ -4,7 +4,7 @@
 namespace quorvane {
 
 // Runs "iexplore.exe" with `address` as its parameters through the shell, shown normally.
-// False only when the shell reports the file as not found; nothing is shown either way.
+// False when the shell reports any failure (ShellExecuteSucceeded); nothing is shown either way.
 bool OpenAuthorPage(const char* address);
 
 }  // namespace quorvane

@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "ui/forms/form_ids.h"
+#include "ui/forms/live_player_boxes.h"
 #include "ui/template/component.h"
 #include "ui/template/frame_link.h"
-#include "widgets/live_player_boxes.h"
 
 namespace quorvane {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "app/array_value.h"
@@ -159,6 +160,22 @@ TEST_F(ValueModel, AConstantArrayWhoseHeaderLeavesItsRegionCopiesAsEmpty) {
   auto copy = ArrayValue<int32_t>::Adopt(array);
   EXPECT_EQ(BlockView(copy.block(), 8).Word(0), 1u);
   EXPECT_EQ(copy.size(), 0u);
+}
+
+TEST_F(ValueModel, ALibraryAllocationMayComeBackNullOnlyWhenTheLibraryAsksForThat) {
+  constexpr size_t kMoreThanAnyHeapGives = std::numeric_limits<size_t>::max() - 0xFFFF;
+  test::RuntimeErrorObserver observer;
+  void* refused = nullptr;
+  ASSERT_NO_THROW(refused = AllocateForLibrary(kMoreThanAnyHeapGives, true));
+  EXPECT_EQ(refused, nullptr);
+  void* block = AllocateForLibrary(16, true);
+  EXPECT_NE(block, nullptr);
+  FreeBlock(block);
+
+  const test::ObservedRuntimeError error =
+      test::CatchRuntimeError([&] { AllocateForLibrary(kMoreThanAnyHeapGives, false); });
+  EXPECT_EQ(error.code, 0);
+  EXPECT_EQ(error.message.rfind("分配 ", 0), 0u);
 }
 
 TEST_F(ValueModel, SubscriptsBelowOneAreError4AndBeyondTheCountError1) {

@@ -23,23 +23,31 @@ const std::uint8_t* FakeGame::Find(GameAddress address, std::uint32_t count) con
 }
 
 std::optional<std::int32_t> FakeGame::ReadDword(GameAddress address) {
+  ++calls;
   if (refused_reads.count(address) != 0) return std::nullopt;
   return PeekDword(address);
 }
 
 bool FakeGame::WriteDword(GameAddress address, std::int32_t value) {
+  ++calls;
   const auto u = static_cast<std::uint32_t>(value);
-  return WriteBytes(address, {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-                              static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)});
+  return Store(address, {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                         static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)});
 }
 
 ByteBuffer FakeGame::ReadBytes(GameAddress address, std::uint32_t count) {
+  ++calls;
   const std::uint8_t* bytes = Find(address, count);
   if (bytes == nullptr || refused_reads.count(address) != 0) return {};
   return ByteBuffer(bytes, bytes + count);
 }
 
 bool FakeGame::WriteBytes(GameAddress address, const ByteBuffer& bytes) {
+  ++calls;
+  return Store(address, bytes);
+}
+
+bool FakeGame::Store(GameAddress address, const ByteBuffer& bytes) {
   std::uint8_t* target = Find(address, static_cast<std::uint32_t>(bytes.size()));
   const bool succeeded = target != nullptr && refused_writes.count(address) == 0;
   if (succeeded && !bytes.empty()) std::memcpy(target, bytes.data(), bytes.size());
@@ -48,6 +56,7 @@ bool FakeGame::WriteBytes(GameAddress address, const ByteBuffer& bytes) {
 }
 
 std::string FakeGame::NameText(const ByteBuffer& bytes) {
+  ++calls;
   std::string text;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const unsigned unit = bytes[i] | (bytes[i + 1] << 8);

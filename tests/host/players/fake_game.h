@@ -1,5 +1,6 @@
 // A game's memory for host tests: mapped regions of bytes, reads and writes that fail
-// outside them or where a test refuses them, and a log of every write attempted.
+// outside them or where a test refuses them, a log of every write attempted and a count of
+// every call the player operations make.
 // Names are stored as UTF-16 units that stand for GBK characters one to one (an ASCII
 // byte, or lead << 8 | trail), so NameText can turn them back without a code page.
 #pragma once
@@ -23,9 +24,18 @@ class FakeGame : public PlayerGameAccess {
     bool succeeded;
   };
 
-  GameAddress PlayerTableBase() override { return table_base; }
-  std::uint32_t PlayerRecordSize() override { return 0x260; }
-  GameAddress CareerPlayerSlot() override { return career_slot; }
+  GameAddress PlayerTableBase() override {
+    ++calls;
+    return table_base;
+  }
+  std::uint32_t PlayerRecordSize() override {
+    ++calls;
+    return 0x260;
+  }
+  GameAddress CareerPlayerSlot() override {
+    ++calls;
+    return career_slot;
+  }
   std::optional<std::int32_t> ReadDword(GameAddress address) override;
   bool WriteDword(GameAddress address, std::int32_t value) override;
   ByteBuffer ReadBytes(GameAddress address, std::uint32_t count) override;
@@ -45,12 +55,15 @@ class FakeGame : public PlayerGameAccess {
   std::set<GameAddress> refused_reads;   // a transfer starting here fails
   std::set<GameAddress> refused_writes;  // a transfer starting here fails
   std::vector<Write> writes;
+  std::size_t calls = 0;  // calls of the PlayerGameAccess interface, each counted once
 
  private:
   struct Region {
     GameAddress start;
     ByteBuffer bytes;
   };
+  // Writes and logs `bytes` at `address`; true when every byte was written.
+  bool Store(GameAddress address, const ByteBuffer& bytes);
   // The bytes [address, address + count) when they lie in one region; null otherwise.
   std::uint8_t* Find(GameAddress address, std::uint32_t count);
   const std::uint8_t* Find(GameAddress address, std::uint32_t count) const;

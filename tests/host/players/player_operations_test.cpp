@@ -198,7 +198,6 @@ TEST_F(PlayerOperationsTest, PlayAsWritesTheLow16BitsOfTheIndexAtTheCareerSlot) 
       {"300. Bo Adams", 0, {0x2C, 0x01}},
       {"65541.Bo Adams", 0, {0x05, 0x00}},
       {"-1.  Bo Adams", 0, {0xFF, 0xFF}},
-      {"12.  Bo Adams", -1, {0x00, 0x00}},  // nothing selected: record 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
@@ -217,6 +216,28 @@ TEST_F(PlayerOperationsTest, PlayAsWritesTheLow16BitsOfTheIndexAtTheCareerSlot) 
   operations.PlayAsPlayer(false);
   EXPECT_TRUE(game.writes.empty());
   EXPECT_EQ(state.CurrentPlayerIndex, 300);
+}
+
+TEST_F(PlayerOperationsTest, WithNothingSelectedCopyPasteAndPlayAsTouchNeitherGameNorClipboard) {
+  BuildPlayerTable(game, PlainPlayers(10));
+  game.Map(0x0507EB00, 0x100);
+  operations.FillPlayerList();
+  SelectRecord(3);
+  operations.CopyPlayer();
+  const auto copied = state.Clipboard.Values();
+  // A refresh leaves no item selected; the empty item text must not stand for record 0.
+  operations.FillPlayerList();
+  ASSERT_EQ(list.selection, -1);
+  game.calls = 0;
+
+  operations.CopyPlayer();
+  EXPECT_EQ(game.calls, 0u) << "copy";
+  EXPECT_EQ(state.Clipboard.Values(), copied);
+  EXPECT_TRUE(state.Clipboard.HoldsCompleteCopy());
+  operations.PastePlayer(true);
+  EXPECT_EQ(game.calls, 0u) << "paste";
+  operations.PlayAsPlayer(true);
+  EXPECT_EQ(game.calls, 0u) << "play as";
 }
 
 // The records' indexes of the list's items, read back from their texts.

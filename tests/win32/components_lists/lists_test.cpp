@@ -22,13 +22,13 @@
 #include "tests/win32/components_lists/list_forms.h"
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/frame_pump.h"
+#include "ui/forms/live_player_boxes.h"
 #include "ui/template/component.h"
 #include "widgets/component_style.h"
 #include "widgets/edit_box.h"
 #include "widgets/list_box.h"
 #include "widgets/list_commands.h"
 #include "widgets/list_core_commands.h"
-#include "widgets/live_player_boxes.h"
 
 namespace quorvane::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "widgets/live_player_boxes.h"
+#include "ui/forms/live_player_boxes.h"
 
 #include "widgets/list_commands.h"
 #include "widgets/window_text.h"

@@ -56,9 +56,24 @@ bool PlayerOperations::TakeSelectedPlayer() {
   return true;
 }
 
+bool PlayerOperations::SelectedItemShows(GameAddress record) {
+  const std::string name_a = ReadName(record, kNameAElement);
+  const std::string name_b = ReadName(record, kNameBElement);
+  if (name_a.empty() && name_b.empty()) return false;
+  const auto index = static_cast<std::uint32_t>(state_.CurrentPlayerIndex);
+  return FormatPlayerItemText(index, name_a, name_b) == list_.ItemText(list_.CurrentSelection());
+}
+
+bool PlayerOperations::RefilledBecauseStale(GameAddress record) {
+  if (SelectedItemShows(record)) return false;
+  FillPlayerList();
+  return true;
+}
+
 void PlayerOperations::CopyPlayer() {
   if (!TakeSelectedPlayer()) return;
   const GameAddress record = SelectedRecordAddress();
+  if (RefilledBecauseStale(record)) return;
   PlayerClipboard& clipboard = state_.Clipboard;
   clipboard.BeginCopy();
   for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
@@ -72,6 +87,7 @@ void PlayerOperations::PastePlayer(bool game_window_found) {
   // and without the game's window the process id may belong to another program.
   if (!game_window_found || !state_.Clipboard.HoldsCompleteCopy()) return;
   const GameAddress record = SelectedRecordAddress();
+  if (RefilledBecauseStale(record)) return;
   const auto& values = state_.Clipboard.Values();
   for (const std::uint8_t element : PastedElements()) {
     game_.WriteDword(RecordElementAddress(record, element), values[element]);
@@ -81,6 +97,7 @@ void PlayerOperations::PastePlayer(bool game_window_found) {
 void PlayerOperations::PlayAsPlayer(bool game_window_found) {
   if (!TakeSelectedPlayer()) return;
   if (!game_window_found) return;
+  if (RefilledBecauseStale(SelectedRecordAddress())) return;
   const auto index = static_cast<std::uint32_t>(state_.CurrentPlayerIndex);
   const ByteBuffer low_word = {static_cast<std::uint8_t>(index & 0xFF),
                                static_cast<std::uint8_t>((index >> 8) & 0xFF)};

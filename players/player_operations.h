@@ -33,19 +33,26 @@ class PlayerOperations {
   // CurrentPlayerIndex = the number at the start of the selected item's text (0 when none).
   void PlayerIndexOfItem();
 
+  // The list is a snapshot of the game's table, which the game may change under it (another
+  // roster loaded, players added, a restart). Before copy, paste and play-as touch a record
+  // they read its names as the fill does; when the item text they give is not the selected
+  // item's, the list has gone stale: they touch nothing else and refill the list, which
+  // leaves nothing selected, so the user chooses again.
+
   // Reads the selected player's 152 dwords into the clipboard; a failed read stores -1 and
-  // leaves the clipboard unfit for pasting until the next copy. With no item selected it
-  // reads nothing and leaves the clipboard as it was.
+  // leaves the clipboard unfit for pasting until the next copy. With no item selected, or a
+  // stale list, it reads no dword and leaves the clipboard as it was.
   void CopyPlayer();
 
   // Writes the clipboard's 148 pasted elements over the selected player's record. Writes
-  // nothing when no item is selected, the last attach did not find the game's window or the
-  // clipboard holds no complete copy; a refused write does not stop the others.
+  // nothing when no item is selected, the last attach did not find the game's window, the
+  // clipboard holds no complete copy or the list is stale; a refused write does not stop
+  // the others.
   void PastePlayer(bool game_window_found);
 
   // Writes the low 16 bits of the selected player's index, low byte first, at the career
-  // player slot. Writes nothing when no item is selected or the last attach did not find
-  // the game's window.
+  // player slot. Writes nothing when no item is selected, the last attach did not find the
+  // game's window or the list is stale.
   void PlayAsPlayer(bool game_window_found);
 
   // Refills the list, then keeps only the items containing the search box's text.
@@ -56,6 +63,11 @@ class PlayerOperations {
   // False, touching nothing, when no item is selected; otherwise PlayerIndexOfItem and true.
   bool TakeSelectedPlayer();
   GameAddress SelectedRecordAddress();
+  // True when `record` still holds the player the selected item shows: its two names, read
+  // as FillPlayerList reads them, give the item's text. False when they cannot be read.
+  bool SelectedItemShows(GameAddress record);
+  // True after refilling the list when the selected item no longer shows `record`.
+  bool RefilledBecauseStale(GameAddress record);
 
   PlayerState& state_;
   PlayerListBox& list_;

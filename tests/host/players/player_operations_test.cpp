@@ -23,6 +23,24 @@ class PlayerOperationsTest : public ::testing::Test {
   static std::vector<FakePlayer> PlainPlayers(std::size_t count) {
     return std::vector<FakePlayer>(count, FakePlayer{"Adams", "Bo"});
   }
+  // Names record `index` "Adams"/"Bo" however far it lies, mapping only its two name
+  // pointers and the names right after them.
+  void NameRecordAdamsBo(std::uint32_t index) {
+    const GameAddress record = Record(index);
+    game.Map(record, 8 + 2 * kNameReadBytes);
+    game.Poke(record + 8, FakeWideName("Adams"));
+    game.Poke(record + 8 + kNameReadBytes, FakeWideName("Bo"));
+    game.PokeDword(record, static_cast<std::int32_t>(record + 8));
+    game.PokeDword(record + 4, static_cast<std::int32_t>(record + 8 + kNameReadBytes));
+  }
+  // The game changes its table under the list: records `a` and `b` trade names.
+  void SwapNames(std::uint32_t a, std::uint32_t b) {
+    for (std::uint32_t offset : {0u, 4u}) {
+      const std::int32_t held = *game.PeekDword(Record(a) + offset);
+      game.PokeDword(Record(a) + offset, *game.PeekDword(Record(b) + offset));
+      game.PokeDword(Record(b) + offset, held);
+    }
+  }
 
   PlayerState state;
   FakeListBox list;
@@ -189,20 +207,22 @@ TEST_F(PlayerOperationsTest, StoredMinusOneIsCopiedAndARefusedWriteDoesNotStopTh
 
 TEST_F(PlayerOperationsTest, PlayAsWritesTheLow16BitsOfTheIndexAtTheCareerSlot) {
   game.Map(0x0507EB00, 0x100);
+  game.table_base = kFakeTableBase;
   struct Case {
     const char* item;
-    std::int32_t selection;
+    std::uint32_t record;
     ByteBuffer bytes;
   };
   const Case cases[] = {
-      {"300. Bo Adams", 0, {0x2C, 0x01}},
-      {"65541.Bo Adams", 0, {0x05, 0x00}},
-      {"-1.  Bo Adams", 0, {0xFF, 0xFF}},
+      {"300. Bo Adams", 300, {0x2C, 0x01}},
+      {"65541.Bo Adams", 65541, {0x05, 0x00}},
+      {"131071.Bo Adams", 131071, {0xFF, 0xFF}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
+    NameRecordAdamsBo(c.record);
     list.items = {c.item};
-    list.selection = c.selection;
+    list.selection = 0;
     game.writes.clear();
     operations.PlayAsPlayer(true);
     ASSERT_EQ(game.writes.size(), 1u);
@@ -238,6 +258,71 @@ TEST_F(PlayerOperationsTest, WithNothingSelectedCopyPasteAndPlayAsTouchNeitherGa
   EXPECT_EQ(game.calls, 0u) << "paste";
   operations.PlayAsPlayer(true);
   EXPECT_EQ(game.calls, 0u) << "play as";
+}
+
+TEST_F(PlayerOperationsTest, AStaleListTouchesNoRecordAndIsRefilledWithNothingSelected) {
+  const std::vector<FakePlayer> players = {{"Adams", "Aaron"}, {"Baker", "Bob"}, {"Clark", "Carl"}, {"Dunn", "Dan"}};
+  struct Case {
+    const char* operation;
+    void (*run)(PlayerOperations&);
+  };
+  const Case cases[] = {
+      {"copy", [](PlayerOperations& o) { o.CopyPlayer(); }},
+      {"paste", [](PlayerOperations& o) { o.PastePlayer(true); }},
+      {"play as", [](PlayerOperations& o) { o.PlayAsPlayer(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    BuildPlayerTable(game, players);
+    game.Map(0x0507EB00, 0x100);
+    game.writes.clear();
+    operations.FillPlayerList();
+    SelectRecord(0);
+    operations.CopyPlayer();
+    const auto copied = state.Clipboard.Values();
+    ASSERT_TRUE(state.Clipboard.HoldsCompleteCopy());
+
+    SwapNames(1, 2);  // the list still shows "2.   Carl Clark" where Bob Baker now is
+    SelectRecord(2);
+    c.run(operations);
+    EXPECT_TRUE(game.writes.empty()) << "wrote to a player the list did not show";
+    EXPECT_EQ(state.Clipboard.Values(), copied) << "copied another player than the item's";
+    EXPECT_EQ(list.Items(), (Items{"0.   Aaron Adams", "1.   Carl Clark", "2.   Bob Baker", "3.   Dan Dunn"}));
+    EXPECT_EQ(list.selection, -1);
+  }
+}
+
+TEST_F(PlayerOperationsTest, AfterChoosingAgainFromTheRefilledListTheOperationsAct) {
+  BuildPlayerTable(game, {{"Adams", "Aaron"}, {"Baker", "Bob"}, {"Clark", "Carl"}});
+  game.Map(0x0507EB00, 0x100);
+  operations.FillPlayerList();
+  SelectRecord(0);
+  operations.CopyPlayer();
+  SwapNames(1, 2);
+  SelectRecord(2);
+  operations.PastePlayer(true);
+  ASSERT_TRUE(game.writes.empty());
+
+  SelectRecord(2);  // now "2.   Bob Baker", as the table holds
+  operations.PastePlayer(true);
+  EXPECT_EQ(game.writes.size(), kPastedElementCount);
+  EXPECT_EQ(game.PeekDword(Record(2) + 0x25C), FakeRecordValue(0, 151));
+  game.writes.clear();
+  operations.PlayAsPlayer(true);
+  ASSERT_EQ(game.writes.size(), 1u);
+  EXPECT_EQ(game.writes[0].bytes, (ByteBuffer{0x02, 0x00}));
+}
+
+TEST_F(PlayerOperationsTest, ARecordWhoseNamesCannotBeReadIsStale) {
+  BuildPlayerTable(game, {{"Adams", "Aaron"}, {"Baker", "Bob"}});
+  game.Map(0x0507EB00, 0x100);
+  operations.FillPlayerList();
+  SelectRecord(1);
+  game.PokeDword(Record(1), static_cast<std::int32_t>(kUnmappedAddress));
+  game.PokeDword(Record(1) + 4, static_cast<std::int32_t>(kUnmappedAddress));
+  operations.PlayAsPlayer(true);
+  EXPECT_TRUE(game.writes.empty());
+  EXPECT_EQ(list.Items(), (Items{"0.   Aaron Adams"}));
 }
 
 // The records' indexes of the list's items, read back from their texts.

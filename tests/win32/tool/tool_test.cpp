@@ -15,50 +15,15 @@
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
+#include "tests/win32/tool/game_table_view.h"
 #include "tests/win32/tool/tool_session.h"
 
 namespace quorvane::test {
 namespace {
 
 using standin::GenerateRoster;
-using standin::PlayerNames;
 using standin::Roster;
 using standin::TerminatorIndex;
-
-constexpr uint32_t kRecordBytes = 0x260;
-constexpr uint32_t kRecordDwords = kRecordBytes / 4;
-constexpr uint32_t kCareerSlot = 0x0507EB38;
-
-std::string ToGbk(const std::u16string& text) {
-  if (text.empty()) return std::string();
-  const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
-  const int length = ::WideCharToMultiByte(936, 0, wide, static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(length), '\0');
-  ::WideCharToMultiByte(936, 0, wide, static_cast<int>(text.size()), out.data(), length, nullptr, nullptr);
-  return out;
-}
-
-// The item text the tool shows for record `index` of a generated roster.
-std::wstring ExpectedItem(const Roster& roster, uint32_t index) {
-  const PlayerNames& names = roster.records[index];
-  return FromGbk(players::FormatPlayerItemText(index, ToGbk(names.name_a), ToGbk(names.name_b)));
-}
-
-std::vector<uint32_t> RecordDwords(const StandinGame& game, uint32_t record) {
-  const std::vector<uint8_t> bytes = game.ReadBytes(*game.PlayerTableBase() + record * kRecordBytes, kRecordBytes);
-  std::vector<uint32_t> dwords(kRecordDwords);
-  for (uint32_t i = 0; i < kRecordDwords && bytes.size() == kRecordBytes; ++i) {
-    dwords[i] = static_cast<uint32_t>(bytes[4 * i]) | static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
-                static_cast<uint32_t>(bytes[4 * i + 2]) << 16 | static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
-  }
-  return dwords;
-}
-
-std::vector<std::vector<uint32_t>> TableDwords(const StandinGame& game, uint32_t records) {
-  std::vector<std::vector<uint32_t>> table;
-  for (uint32_t r = 0; r < records; ++r) table.push_back(RecordDwords(game, r));
-  return table;
-}
 
 class Tool : public ::testing::Test {
  protected:

@@ -1,0 +1,117 @@
+// The list is a snapshot of the game's table. When the game changes its table under the
+// tool (here the stand-in swaps two records' names on request), a copy, paste or play-as on
+// an item whose record now holds another player touches no player; the list is refilled with
+// the table's names and nothing selected, and after choosing again the operation acts.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "players/player_clipboard.h"
+#include "standin/roster.h"
+#include "tests/win32/support/standin_game.h"
+#include "tests/win32/support/wine_pace.h"
+#include "tests/win32/tool/game_table_view.h"
+#include "tests/win32/tool/tool_session.h"
+
+namespace quorvane::test {
+namespace {
+
+constexpr uint32_t kPlayers = 12;
+// The records that trade names, and the item the user had chosen among them.
+constexpr uint32_t kSwappedA = 5, kSwappedB = 6;
+
+class StaleList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+    game_ = StandinGame::Start(L"--players 12");
+    ASSERT_TRUE(game_.ready());
+    tool_ = ToolSession::Start();
+    ASSERT_NE(tool_.main(), nullptr);
+    ASSERT_TRUE(tool_.WaitForListCount(kPlayers, 20000));
+  }
+  void TearDown() override {
+    if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
+  }
+  void Select(int index) {
+    tool_.ClickListItem(index);
+    ASSERT_TRUE(WaitUntil(5000, [&] { return tool_.ListSelection() == index; }));
+    ::Sleep(100);  // the selection event runs in the tool after the list has changed
+  }
+  // Clicks `button`, then waits for the list to be refilled from the changed table with
+  // nothing selected.
+  void ClickAndExpectRefill(int button) {
+    tool_.Click(tool_.Control(button));
+    EXPECT_TRUE(WaitUntil(5000, [&] {
+      const std::vector<std::wstring> items = tool_.ListItems();
+      return items.size() == kPlayers && items[kSwappedA] == ExpectedItemAfterSwap(roster_, kSwappedA, kSwappedA, kSwappedB);
+    })) << "the list was not refilled with the table's new names";
+    EXPECT_EQ(tool_.ListSelection(), -1);
+  }
+
+  const standin::Roster roster_ = standin::GenerateRoster(kPlayers);
+  StandinGame game_;
+  ToolSession tool_;
+};
+
+TEST_F(StaleList, APasteOntoAnItemWhoseRecordHoldsAnotherPlayerWritesNothingUntilChosenAgain) {
+  Select(2);
+  tool_.Click(tool_.Control(kCopyButton));
+  ::Sleep(500);
+  ASSERT_TRUE(game_.SwapNames(kSwappedA, kSwappedB));
+  const auto before = TableDwords(game_, kPlayers);  // with the swapped name pointers
+  Select(static_cast<int>(kSwappedA));
+  ClickAndExpectRefill(kPasteButton);
+  ::Sleep(300);
+  EXPECT_EQ(TableDwords(game_, kPlayers), before) << "the paste wrote into the game";
+
+  Select(static_cast<int>(kSwappedA));  // now showing the player record 5 holds
+  tool_.Click(tool_.Control(kPasteButton));
+  ASSERT_TRUE(WaitUntil(5000, [&] { return RecordDwords(game_, kSwappedA) != before[kSwappedA]; }));
+  const auto after = RecordDwords(game_, kSwappedA);
+  for (uint32_t e = 2; e < kRecordDwords; ++e) {
+    const uint32_t expected = players::IsPastedElement(e) ? before[2][e] : before[kSwappedA][e];
+    EXPECT_EQ(after[e], expected) << "element " << e;
+  }
+}
+
+TEST_F(StaleList, PlayAsOnAStaleItemLeavesTheCareerSlotUntilChosenAgain) {
+  const std::vector<uint8_t> slot = game_.ReadBytes(kCareerSlot, 2);
+  ASSERT_EQ(slot.size(), 2u);
+  ASSERT_TRUE(game_.SwapNames(kSwappedA, kSwappedB));
+  Select(static_cast<int>(kSwappedB));
+  ClickAndExpectRefill(kPlayAsButton);
+  ::Sleep(300);
+  EXPECT_EQ(game_.ReadBytes(kCareerSlot, 2), slot) << "play-as wrote into the career slot";
+
+  Select(static_cast<int>(kSwappedB));
+  tool_.Click(tool_.Control(kPlayAsButton));
+  EXPECT_TRUE(WaitUntil(5000, [&] {
+    return game_.ReadBytes(kCareerSlot, 2) == std::vector<uint8_t>{static_cast<uint8_t>(kSwappedB), 0};
+  }));
+}
+
+TEST_F(StaleList, ACopyOfAStaleItemKeepsTheEarlierCopy) {
+  const auto before = TableDwords(game_, kPlayers);
+  Select(2);
+  tool_.Click(tool_.Control(kCopyButton));
+  ::Sleep(500);
+  ASSERT_TRUE(game_.SwapNames(kSwappedA, kSwappedB));
+  Select(static_cast<int>(kSwappedA));
+  ClickAndExpectRefill(kCopyButton);
+
+  Select(9);
+  tool_.Click(tool_.Control(kPasteButton));
+  ASSERT_TRUE(WaitUntil(5000, [&] { return RecordDwords(game_, 9) != before[9]; }));
+  const auto after = RecordDwords(game_, 9);
+  for (uint32_t e = 2; e < kRecordDwords; ++e) {
+    const uint32_t expected = players::IsPastedElement(e) ? before[2][e] : before[9][e];
+    EXPECT_EQ(after[e], expected) << "element " << e << ": not the earlier good copy";
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::test

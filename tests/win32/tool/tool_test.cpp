@@ -248,7 +248,7 @@ TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {
   EXPECT_TRUE(tool_.WaitForListCount(9, 10000)) << "the tool did not attach to the new game";
 }
 
-// The photograph opens the author's blog page with "iexplore.exe"; the test puts a recorder
+// The author's pages open through "iexplore.exe"; the test puts a recorder
 // in that program's places in its Wine prefix and puts the originals back afterwards.
 class RecorderInPlaceOfBrowser {
  public:
@@ -314,6 +314,28 @@ TEST_F(Tool, AClickOnThePhotographOpensTheBlogPageThroughTheBrowser) {
   EXPECT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://www.example.com/brindt/blog/default.html"),
             std::wstring::npos);
   EXPECT_EQ(tool_.ListItems(), items) << "the click changed the tool's state";
+}
+
+TEST_F(Tool, InTheHelpWindowTheAuthorsNameOpensTheForumPageAndThePhotographTheBlogPage) {
+  RecorderInPlaceOfBrowser recorder;
+  ASSERT_TRUE(recorder.ready());
+  tool_ = ToolSession::Start();
+  ASSERT_NE(tool_.main(), nullptr) << "the main window did not appear";
+  const HWND help = tool_.OpenHelp();
+  ASSERT_NE(help, nullptr);
+  tool_.Click(::GetDlgItem(help, kAuthorName));
+  ASSERT_TRUE(WaitUntil(10000, [&] { return !RecorderInPlaceOfBrowser::Recorded().empty(); }))
+      << "a click on the author's name did not start the browser";
+  ASSERT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://forum.example.org/brindt/profile/12.html"),
+            std::wstring::npos)
+      << RecorderInPlaceOfBrowser::Recorded();
+  ::DeleteFileW(RecorderInPlaceOfBrowser::Log().c_str());
+  tool_.Click(::GetDlgItem(help, kHelpPhoto));
+  ASSERT_TRUE(WaitUntil(10000, [&] { return !RecorderInPlaceOfBrowser::Recorded().empty(); }))
+      << "a click on the photograph did not start the browser";
+  EXPECT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://www.example.com/brindt/blog/default.html"),
+            std::wstring::npos)
+      << RecorderInPlaceOfBrowser::Recorded();
 }
 
 }  // namespace

@@ -84,6 +84,12 @@ class Tool : public ::testing::Test {
     ASSERT_TRUE(WaitUntil(5000, [&] { return tool_.ListSelection() == index; }));
     ::Sleep(100);  // the selection event runs in the tool after the list has changed
   }
+  // The tool takes input in the order it came, so once the help window that a later click
+  // opens has come and gone, every earlier click has been handled. False when it did not.
+  bool EarlierClicksHandled() {
+    const HWND help = tool_.OpenHelp();
+    return help != nullptr && tool_.CloseHelp(help);
+  }
 
   StandinGame game_;
   ToolSession tool_;
@@ -165,6 +171,40 @@ TEST_F(Tool, PlayAsWritesTheTwoLowBytesOfTheIndexAndNothingAfterThem) {
   ASSERT_TRUE(WaitUntil(5000, [&] { return game_.ReadBytes(kCareerSlot, 2) == std::vector<uint8_t>{0x2C, 0x01}; }));
   const std::vector<uint8_t> after = game_.ReadBytes(kCareerSlot, 8);
   EXPECT_EQ(std::vector<uint8_t>(after.begin() + 2, after.end()), std::vector<uint8_t>(before.begin() + 2, before.end()));
+}
+
+TEST_F(Tool, PasteAndPlayAsWriteNothingWhileTheGamesWindowIsHiddenThoughItsProcessLives) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+  StartBoth(L"--players 20");
+  ASSERT_TRUE(tool_.WaitForListCount(20, 20000));
+  Select(12);
+  tool_.Click(tool_.Control(kCopyButton));
+  Select(7);
+  const auto before = TableDwords(game_, 20);
+  const std::vector<uint8_t> slot_before = game_.ReadBytes(kCareerSlot, 2);
+  ASSERT_EQ(slot_before.size(), 2u);
+  ASSERT_NE(slot_before, (std::vector<uint8_t>{7, 0})) << "play-as on record 7 would change nothing";
+
+  const std::vector<HWND> windows = game_.Windows();
+  ASSERT_EQ(windows.size(), 1u);
+  ::ShowWindow(windows[0], SW_HIDE);
+  ASSERT_TRUE(WaitUntil(5000, [&] { return !::IsWindowVisible(windows[0]); }));
+  ::Sleep(1500);  // the tool's next ticks find no game window
+  tool_.Click(tool_.Control(kPasteButton));
+  tool_.Click(tool_.Control(kPlayAsButton));
+  ASSERT_TRUE(EarlierClicksHandled());
+  ASSERT_EQ(TableDwords(game_, 20), before) << "a paste wrote while the game's window was hidden";
+  ASSERT_EQ(game_.ReadBytes(kCareerSlot, 2), slot_before) << "play-as wrote while the game's window was hidden";
+
+  // Shown again, the same clicks write: the copy was complete and the clicks reach the buttons.
+  ::ShowWindow(windows[0], SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(WaitUntil(5000, [&] { return ::IsWindowVisible(windows[0]) != FALSE; }));
+  ::Sleep(1500);  // the tool's next ticks find the window again
+  tool_.Click(tool_.Control(kPasteButton));
+  tool_.Click(tool_.Control(kPlayAsButton));
+  EXPECT_TRUE(WaitUntil(5000, [&] {
+    return RecordDwords(game_, 7) != before[7] && game_.ReadBytes(kCareerSlot, 2) == std::vector<uint8_t>{7, 0};
+  })) << "paste and play-as wrote nothing with the game's window shown";
 }
 
 TEST_F(Tool, FindKeepsTheItemsHoldingTheTextAndAFindAfterAFindStartsAfresh) {

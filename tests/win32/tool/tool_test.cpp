@@ -12,6 +12,7 @@
 #include "players/player_clipboard.h"
 #include "players/player_item_text.h"
 #include "standin/roster.h"
+#include "tests/win32/support/paused_process.h"
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
@@ -270,6 +271,43 @@ TEST_F(Tool, AGameStartedLaterIsAttachedButTheListFillsOnlyOnRefresh) {
   EXPECT_TRUE(tool_.ListItems().empty()) << "the list filled without a refresh";
   tool_.Click(tool_.Control(kRefreshButton));
   EXPECT_TRUE(tool_.WaitForListCount(12, 10000));
+}
+
+TEST_F(Tool, ARefreshRefillsTheListWithNoItemSelected) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+  StartBoth(L"--players 8");
+  ASSERT_TRUE(tool_.WaitForListCount(8, 20000));
+  ASSERT_EQ(tool_.ListSelection(), 0) << "start-up selects the first item";
+  tool_.Click(tool_.Control(kRefreshButton));
+  ASSERT_TRUE(EarlierClicksHandled());
+  EXPECT_EQ(tool_.ListSelection(), -1) << "the refresh left an item selected";
+  EXPECT_EQ(tool_.ListItems().size(), 8u);
+}
+
+TEST_F(Tool, ARefreshDoesNotAttachAGameThatTheTimerHasNotFoundYet) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+  tool_ = ToolSession::Start();
+  ASSERT_NE(tool_.main(), nullptr);
+  {
+    // Held still, the tool takes no timer tick between the game's start and the refresh click;
+    // when it goes on it handles the click first, because a thread's queue hands out input
+    // before timer ticks. So the refresh runs before any attach could have found the game.
+    PausedProcess paused(tool_.process().id());
+    ASSERT_TRUE(paused.paused());
+    game_ = StandinGame::Start(L"--players 12");
+    ASSERT_TRUE(game_.ready());
+    // Straight at the button: a held tool cannot take the foreground that Click waits for.
+    RECT refresh;
+    ::GetWindowRect(tool_.Control(kRefreshButton), &refresh);
+    ClickAtScreen(POINT{(refresh.left + refresh.right) / 2, (refresh.top + refresh.bottom) / 2});
+  }
+  ASSERT_TRUE(EarlierClicksHandled());
+  ASSERT_TRUE(tool_.ListItems().empty()) << "the refresh attached to the game";
+  // The timer attaches the game; a refresh after that lists its players.
+  EXPECT_TRUE(WaitUntil(10000, [&] {
+    tool_.Click(tool_.Control(kRefreshButton));
+    return tool_.WaitForListCount(12, 1000);
+  })) << "the game was never listed; items: " << tool_.ListItems().size();
 }
 
 TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {

@@ -6,6 +6,12 @@ namespace quorvane::test {
 namespace {
 
 constexpr wchar_t kMainCaption[] = L"Quorvane By Brindt";
+constexpr wchar_t kHelpCaption[] = L"说明";
+
+void BringForward(HWND window) {
+  ::SetForegroundWindow(window);
+  WaitUntil(3000, [&] { return ::GetForegroundWindow() == window; });
+}
 
 }  // namespace
 
@@ -43,8 +49,7 @@ int ToolSession::ListSelection() const {
 }
 
 void ToolSession::Click(HWND window) const {
-  ::SetForegroundWindow(main_);
-  WaitUntil(3000, [&] { return ::GetForegroundWindow() == main_; });
+  BringForward(::GetAncestor(window, GA_ROOT));
   RECT rect;
   ::GetWindowRect(window, &rect);
   ClickAtScreen(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
@@ -52,8 +57,7 @@ void ToolSession::Click(HWND window) const {
 
 void ToolSession::ClickListItem(int index) const {
   HWND list = Control(kPlayerList);
-  ::SetForegroundWindow(main_);
-  WaitUntil(3000, [&] { return ::GetForegroundWindow() == main_; });
+  BringForward(main_);
   ::SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
   const int top = static_cast<int>(::SendMessageW(list, LB_GETTOPINDEX, 0, 0));
   const int height = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
@@ -79,6 +83,17 @@ bool ToolSession::WaitForListCount(size_t count, DWORD timeout_ms) const {
   return WaitUntil(timeout_ms, [&] {
     return static_cast<size_t>(::SendMessageW(Control(kPlayerList), LB_GETCOUNT, 0, 0)) == count;
   });
+}
+
+HWND ToolSession::OpenHelp() const {
+  Click(Control(kHelpButton));
+  return WaitForProcessWindow(process_.id(), kHelpCaption, 10000);
+}
+
+bool ToolSession::CloseHelp(HWND help) const {
+  BringForward(help);
+  test::PressKey(VK_ESCAPE);
+  return WaitUntil(5000, [&] { return !::IsWindow(help); });
 }
 
 }  // namespace quorvane::test

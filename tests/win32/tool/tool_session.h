@@ -26,6 +26,13 @@ enum MainControl : int {
   kHelpButton = 200,
 };
 
+// Control identifiers of the help window's components (creation order).
+enum HelpControl : int {
+  kHelpPhoto = 100,
+  kUsageText = 110,
+  kAuthorName = 120,
+};
+
 class ToolSession {
  public:
   // Starts quorvane.exe and waits up to 20 s for its main window to be shown; check main().
@@ -38,7 +45,7 @@ class ToolSession {
   std::vector<std::wstring> ListItems() const;
   int ListSelection() const;
 
-  // Brings the main window forward, then a real left click at the centre of `window`.
+  // Brings the top-level window of `window` forward, then a real left click at its centre.
   void Click(HWND window) const;
   // A real left click on list item `index` (scrolled into view first).
   void ClickListItem(int index) const;
@@ -48,6 +55,11 @@ class ToolSession {
 
   // Waits up to timeout_ms for the list to hold `count` items and returns whether it did.
   bool WaitForListCount(size_t count, DWORD timeout_ms) const;
+
+  // Clicks "说明" and returns the help window, or nullptr when none appeared within 10 s.
+  HWND OpenHelp() const;
+  // Brings `help` forward and presses Esc; true when the window went within 5 s.
+  bool CloseHelp(HWND help) const;
 
  private:
   ChildProcess process_;

@@ -12,6 +12,7 @@
 #include "players/player_clipboard.h"
 #include "players/player_item_text.h"
 #include "standin/roster.h"
+#include "tests/win32/support/paused_process.h"
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
@@ -48,6 +49,12 @@ class Tool : public ::testing::Test {
     tool_.ClickListItem(index);
     ASSERT_TRUE(WaitUntil(5000, [&] { return tool_.ListSelection() == index; }));
     ::Sleep(100);  // the selection event runs in the tool after the list has changed
+  }
+  // The tool takes input in the order it came, so once the help window that a later click
+  // opens has come and gone, every earlier click has been handled. False when it did not.
+  bool EarlierClicksHandled() {
+    const HWND help = tool_.OpenHelp();
+    return help != nullptr && tool_.CloseHelp(help);
   }
 
   StandinGame game_;
@@ -132,6 +139,40 @@ TEST_F(Tool, PlayAsWritesTheTwoLowBytesOfTheIndexAndNothingAfterThem) {
   EXPECT_EQ(std::vector<uint8_t>(after.begin() + 2, after.end()), std::vector<uint8_t>(before.begin() + 2, before.end()));
 }
 
+TEST_F(Tool, PasteAndPlayAsWriteNothingWhileTheGamesWindowIsHiddenThoughItsProcessLives) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+  StartBoth(L"--players 20");
+  ASSERT_TRUE(tool_.WaitForListCount(20, 20000));
+  Select(12);
+  tool_.Click(tool_.Control(kCopyButton));
+  Select(7);
+  const auto before = TableDwords(game_, 20);
+  const std::vector<uint8_t> slot_before = game_.ReadBytes(kCareerSlot, 2);
+  ASSERT_EQ(slot_before.size(), 2u);
+  ASSERT_NE(slot_before, (std::vector<uint8_t>{7, 0})) << "play-as on record 7 would change nothing";
+
+  const std::vector<HWND> windows = game_.Windows();
+  ASSERT_EQ(windows.size(), 1u);
+  ::ShowWindow(windows[0], SW_HIDE);
+  ASSERT_TRUE(WaitUntil(5000, [&] { return !::IsWindowVisible(windows[0]); }));
+  ::Sleep(1500);  // the tool's next ticks find no game window
+  tool_.Click(tool_.Control(kPasteButton));
+  tool_.Click(tool_.Control(kPlayAsButton));
+  ASSERT_TRUE(EarlierClicksHandled());
+  ASSERT_EQ(TableDwords(game_, 20), before) << "a paste wrote while the game's window was hidden";
+  ASSERT_EQ(game_.ReadBytes(kCareerSlot, 2), slot_before) << "play-as wrote while the game's window was hidden";
+
+  // Shown again, the same clicks write: the copy was complete and the clicks reach the buttons.
+  ::ShowWindow(windows[0], SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(WaitUntil(5000, [&] { return ::IsWindowVisible(windows[0]) != FALSE; }));
+  ::Sleep(1500);  // the tool's next ticks find the window again
+  tool_.Click(tool_.Control(kPasteButton));
+  tool_.Click(tool_.Control(kPlayAsButton));
+  EXPECT_TRUE(WaitUntil(5000, [&] {
+    return RecordDwords(game_, 7) != before[7] && game_.ReadBytes(kCareerSlot, 2) == std::vector<uint8_t>{7, 0};
+  })) << "paste and play-as wrote nothing with the game's window shown";
+}
+
 TEST_F(Tool, FindKeepsTheItemsHoldingTheTextAndAFindAfterAFindStartsAfresh) {
   QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   StartBoth(L"--players 25");
@@ -197,6 +238,43 @@ TEST_F(Tool, AGameStartedLaterIsAttachedButTheListFillsOnlyOnRefresh) {
   EXPECT_TRUE(tool_.WaitForListCount(12, 10000));
 }
 
+TEST_F(Tool, ARefreshRefillsTheListWithNoItemSelected) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+  StartBoth(L"--players 8");
+  ASSERT_TRUE(tool_.WaitForListCount(8, 20000));
+  ASSERT_EQ(tool_.ListSelection(), 0) << "start-up selects the first item";
+  tool_.Click(tool_.Control(kRefreshButton));
+  ASSERT_TRUE(EarlierClicksHandled());
+  EXPECT_EQ(tool_.ListSelection(), -1) << "the refresh left an item selected";
+  EXPECT_EQ(tool_.ListItems().size(), 8u);
+}
+
+TEST_F(Tool, ARefreshDoesNotAttachAGameThatTheTimerHasNotFoundYet) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+  tool_ = ToolSession::Start();
+  ASSERT_NE(tool_.main(), nullptr);
+  {
+    // Held still, the tool takes no timer tick between the game's start and the refresh click;
+    // when it goes on it handles the click first, because a thread's queue hands out input
+    // before timer ticks. So the refresh runs before any attach could have found the game.
+    PausedProcess paused(tool_.process().id());
+    ASSERT_TRUE(paused.paused());
+    game_ = StandinGame::Start(L"--players 12");
+    ASSERT_TRUE(game_.ready());
+    // Straight at the button: a held tool cannot take the foreground that Click waits for.
+    RECT refresh;
+    ::GetWindowRect(tool_.Control(kRefreshButton), &refresh);
+    ClickAtScreen(POINT{(refresh.left + refresh.right) / 2, (refresh.top + refresh.bottom) / 2});
+  }
+  ASSERT_TRUE(EarlierClicksHandled());
+  ASSERT_TRUE(tool_.ListItems().empty()) << "the refresh attached to the game";
+  // The timer attaches the game; a refresh after that lists its players.
+  EXPECT_TRUE(WaitUntil(10000, [&] {
+    tool_.Click(tool_.Control(kRefreshButton));
+    return tool_.WaitForListCount(12, 1000);
+  })) << "the game was never listed; items: " << tool_.ListItems().size();
+}
+
 TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {
   QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   StartBoth(L"--players 15");
@@ -213,7 +291,7 @@ TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {
   EXPECT_TRUE(tool_.WaitForListCount(9, 10000)) << "the tool did not attach to the new game";
 }
 
-// The photograph opens the author's blog page with "iexplore.exe"; the test puts a recorder
+// The author's pages open through "iexplore.exe"; the test puts a recorder
 // in that program's places in its Wine prefix and puts the originals back afterwards.
 class RecorderInPlaceOfBrowser {
  public:
@@ -279,6 +357,28 @@ TEST_F(Tool, AClickOnThePhotographOpensTheBlogPageThroughTheBrowser) {
   EXPECT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://www.example.com/brindt/blog/default.html"),
             std::wstring::npos);
   EXPECT_EQ(tool_.ListItems(), items) << "the click changed the tool's state";
+}
+
+TEST_F(Tool, InTheHelpWindowTheAuthorsNameOpensTheForumPageAndThePhotographTheBlogPage) {
+  RecorderInPlaceOfBrowser recorder;
+  ASSERT_TRUE(recorder.ready());
+  tool_ = ToolSession::Start();
+  ASSERT_NE(tool_.main(), nullptr) << "the main window did not appear";
+  const HWND help = tool_.OpenHelp();
+  ASSERT_NE(help, nullptr);
+  tool_.Click(::GetDlgItem(help, kAuthorName));
+  ASSERT_TRUE(WaitUntil(10000, [&] { return !RecorderInPlaceOfBrowser::Recorded().empty(); }))
+      << "a click on the author's name did not start the browser";
+  ASSERT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://forum.example.org/brindt/profile/12.html"),
+            std::wstring::npos)
+      << RecorderInPlaceOfBrowser::Recorded();
+  ::DeleteFileW(RecorderInPlaceOfBrowser::Log().c_str());
+  tool_.Click(::GetDlgItem(help, kHelpPhoto));
+  ASSERT_TRUE(WaitUntil(10000, [&] { return !RecorderInPlaceOfBrowser::Recorded().empty(); }))
+      << "a click on the photograph did not start the browser";
+  EXPECT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://www.example.com/brindt/blog/default.html"),
+            std::wstring::npos)
+      << RecorderInPlaceOfBrowser::Recorded();
 }
 
 }  // namespace

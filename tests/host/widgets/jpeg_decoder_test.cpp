@@ -3,13 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <jpeglib.h>
 
 #include "tests/host/widgets/jpeg_fixtures.h"
 #include "tests/host/widgets/picture_fixtures.h"
@@ -19,37 +15,9 @@ namespace quorvane {
 namespace {
 
 using test::Bytes;
+using test::EncodeGreyJpeg;
 using test::InkLayout;
 using test::StoredInks;
-
-// A width x height greyscale JPEG at quality 100; pixel x is x * 16 on every row.
-Bytes EncodeGreyJpeg(int width, int height) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 100, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(width));
-  for (int x = 0; x < width; ++x) row[static_cast<size_t>(x)] = static_cast<JSAMPLE>(x * 16);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  Bytes out(buffer, buffer + size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
-  return out;
-}
 
 Bytes ReadBackground() {
   std::ifstream in(std::string(QUORVANE_MEDIA_DIR) + "/w1_background.jpg", std::ios::binary);

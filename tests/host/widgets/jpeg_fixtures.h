@@ -15,6 +15,9 @@ struct StoredInks {
 
 enum class InkLayout { kCmyk, kYcck };
 
+// A width x height greyscale JPEG at quality 100; pixel x is x * 16 on every row.
+Bytes EncodeGreyJpeg(int width, int height);
+
 // A JPEG 16 pixels high of 16 x 16 blocks side by side, block i all of blocks[i], at
 // quality 100. YCCK files always carry Adobe's marker (it is what names the layout);
 // CMYK files carry it when `adobe_marker` is set.

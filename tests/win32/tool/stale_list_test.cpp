@@ -36,11 +36,7 @@ class StaleList : public ::testing::Test {
   void TearDown() override {
     if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
   }
-  void Select(int index) {
-    tool_.ClickListItem(index);
-    ASSERT_TRUE(WaitUntil(5000, [&] { return tool_.ListSelection() == index; }));
-    ::Sleep(100);  // the selection event runs in the tool after the list has changed
-  }
+  void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
   // Clicks `button`, then waits for the list to be refilled from the changed table with
   // nothing selected.
   void ClickAndExpectRefill(int button) {

@@ -66,6 +66,13 @@ void ToolSession::ClickListItem(int index) const {
   ClickAtScreen(point);
 }
 
+bool ToolSession::SelectListItem(int index) const {
+  ClickListItem(index);
+  if (!WaitUntil(5000, [&] { return ListSelection() == index; })) return false;
+  ::Sleep(100);  // the selection event runs in the tool after the list has changed
+  return true;
+}
+
 void ToolSession::Type(const std::wstring& text) const {
   for (wchar_t c : text) {
     INPUT keys[2] = {};

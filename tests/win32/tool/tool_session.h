@@ -49,6 +49,9 @@ class ToolSession {
   void Click(HWND window) const;
   // A real left click on list item `index` (scrolled into view first).
   void ClickListItem(int index) const;
+  // Clicks list item `index` and waits until the tool has it selected and has run its
+  // selection event; false when the selection did not follow.
+  bool SelectListItem(int index) const;
   // Types `text` into the focused control as real Unicode key input.
   void Type(const std::wstring& text) const;
   void PressKey(WORD key) const;

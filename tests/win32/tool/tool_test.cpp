@@ -44,12 +44,7 @@ class Tool : public ::testing::Test {
     if (Emulated32Bit()) return;
     ASSERT_TRUE(tool_.WaitForListCount(count, 20000)) << tool_.ListItems().size();
   }
-  // Waits until the tool's selection is `index`, after a click on that item.
-  void Select(int index) {
-    tool_.ClickListItem(index);
-    ASSERT_TRUE(WaitUntil(5000, [&] { return tool_.ListSelection() == index; }));
-    ::Sleep(100);  // the selection event runs in the tool after the list has changed
-  }
+  void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
   // The tool takes input in the order it came, so once the help window that a later click
   // opens has come and gone, every earlier click has been handled. False when it did not.
   bool EarlierClicksHandled() {

@@ -3,6 +3,7 @@
 #                                     (QUORVANE_USE_DISPLAY=1 keeps a set DISPLAY, no Xvfb)
 #   wine_session_stop                 ends the wineserver and Xvfb
 #   wine_runs_emulated                true where 32-bit programs run only under qemu-user
+#   wine_reaches_other_processes      true where Wine can read and write another process's memory
 #
 # A new prefix is copied from one initialised once per machine and Wine version and kept in
 # the cache beside the libjpeg build: `wineboot -i` takes seconds on a machine that runs 32-bit
@@ -10,7 +11,7 @@
 
 export LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
-QUORVANE_CACHE_DIR="${QUORVANE_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/quorvane}"
+. "$(dirname "${BASH_SOURCE[0]}")/wine-native-server.sh"
 
 # A binfmt_misc entry is tried before the kernel's own loader, so while one hands i386
 # programs to qemu, every 32-bit Wine process is emulated, whatever the kernel could do.
@@ -27,14 +28,13 @@ wine_runs_emulated() {
 
 # Prints the path of an initialised prefix for this Wine version, making it when missing.
 wine_prefix_template() {
-  local version template making
-  version=$(dpkg-query -W -f='${Version}' wine32:i386 2>/dev/null || echo unknown)
-  template="$QUORVANE_CACHE_DIR/wineprefix-${version//[^A-Za-z0-9.+-]/_}"
+  local template making
+  template="$QUORVANE_CACHE_DIR/wineprefix-$(wine_version)"
   if [ ! -f "$template/system.reg" ]; then
     making="$template.making.$$"
     rm -rf "$making" && mkdir -p "$making"
     WINEPREFIX="$making" wineboot -i >/dev/null 2>&1 </dev/null
-    WINEPREFIX="$making" wineserver -w >/dev/null 2>&1 </dev/null
+    WINEPREFIX="$making" wine_server -w >/dev/null 2>&1 </dev/null
     if [ -f "$making/system.reg" ]; then
       rm -rf "$template" && mv "$making" "$template"
     else
@@ -45,10 +45,25 @@ wine_prefix_template() {
   echo "$template"
 }
 
+# True when another process's memory can be read and written here: always where 32-bit code
+# runs natively; where it is emulated, only through the native wineserver.
+wine_reaches_other_processes() {
+  ! wine_runs_emulated || [ -x "$(wine_native_server_path)" ]
+}
+
+# Runs the session's wineserver: where 32-bit code is emulated and the native one is there,
+# that one (Wine starts it too, through WINESERVER), else Wine's own.
+wine_server() {
+  if [ -n "${WINESERVER:-}" ]; then "$WINESERVER" "$@"; else wineserver "$@"; fi
+}
+
 wine_session_start() {
   local prefix="$1" fdfile template
   mkdir -p "$(dirname "$prefix")"
   export WINEPREFIX="$prefix"
+  if wine_runs_emulated && [ -x "$(wine_native_server_path)" ]; then
+    export WINESERVER="$(wine_native_server_path)"
+  fi
   if [ -n "${QUORVANE_USE_DISPLAY:-}" ] && [ -n "${DISPLAY:-}" ]; then
     QUORVANE_XVFB_PID=""  # the caller asked for the user's own display
   else
@@ -69,12 +84,12 @@ wine_session_start() {
   fi
   # Wine's helper processes inherit the first wine process's output; warm the server
   # with that output elsewhere so no test runner waits on their pipes.
-  wineserver -p
+  wine_server -p
   wine cmd /c exit >/dev/null 2>&1 </dev/null || true
 }
 
 wine_session_stop() {
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k >/dev/null 2>&1 || true
+  [ -n "${WINEPREFIX:-}" ] && wine_server -k >/dev/null 2>&1 || true
   [ -n "${QUORVANE_XVFB_PID:-}" ] && kill "$QUORVANE_XVFB_PID" 2>/dev/null || true
   wait "${QUORVANE_XVFB_PID:-}" 2>/dev/null || true
 }

@@ -17,9 +17,11 @@ using test::StandinGame;
 
 class GameMemoryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { StartGame(L"--players 8"); }
+
+  void StartGame(const wchar_t* arguments) {
     QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
-    game_ = StandinGame::Start(L"--players 8 --edge-name 3");
+    game_ = StandinGame::Start(arguments);
     ASSERT_TRUE(game_.ready());
     const auto base = game_.PlayerTableBase();
     ASSERT_TRUE(base);
@@ -32,6 +34,16 @@ class GameMemoryTest : public ::testing::Test {
   StandinGame game_;
   GameAddress table_ = 0;
   ProcessId pid_ = 0;
+};
+
+// Record 3's name A lies at the end of a page with nothing mapped after it. The stand-in
+// refuses to start where such a read would not fail.
+class GameMemoryEdgeTest : public GameMemoryTest {
+ protected:
+  void SetUp() override {
+    QUORVANE_SKIP_WHERE_UNMAPPED_MEMORY_READS();
+    StartGame(L"--players 8 --edge-name 3");
+  }
 };
 
 TEST_F(GameMemoryTest, ReadsAndWritesDwords) {
@@ -47,10 +59,6 @@ TEST_F(GameMemoryTest, ReadsAndWritesDwords) {
   EXPECT_EQ(game_.ReadDword(Record(2) + 0x10), standin::RecordValue(2, 4));
   EXPECT_EQ(game_.ReadDword(Record(2) + 0x18), standin::RecordValue(2, 6));
 
-  // Nothing is mapped at these addresses in the game.
-  EXPECT_EQ(ReadGameDword(pid_, 0x0000001B), -1);
-  EXPECT_EQ(ReadGameDword(pid_, 0xFFFFFFF0), -1);
-  EXPECT_FALSE(WriteGameDword(pid_, 0x0000001B, 1));
 }
 
 TEST_F(GameMemoryTest, ReadsAndWritesByteRuns) {
@@ -71,13 +79,19 @@ TEST_F(GameMemoryTest, ReadsAndWritesByteRuns) {
   std::memcpy(&last, record.data() + kRecordSize - 4, 4);
   EXPECT_EQ(last, standin::RecordValue(7, 151));
 
-  EXPECT_TRUE(ReadGameBytes(pid_, 0x00000010, 200).empty());
-  EXPECT_FALSE(WriteGameBytes(pid_, 0x00000010, ByteBuffer(8, 1)));
   // Counts no buffer of this process can hold fail like any read, without ending it.
   for (std::uint32_t huge : {0x80000000u, 0xFFFFFFFFu}) EXPECT_TRUE(ReadGameBytes(pid_, Record(7), huge).empty());
 }
 
-TEST_F(GameMemoryTest, ReadIntoUnreadableMemoryGivesAnEmptyBuffer) {
+TEST_F(GameMemoryEdgeTest, MemoryTheGameNeverMappedCannotBeReadOrWritten) {
+  EXPECT_EQ(ReadGameDword(pid_, 0x0000001B), -1);
+  EXPECT_EQ(ReadGameDword(pid_, 0xFFFFFFF0), -1);
+  EXPECT_FALSE(WriteGameDword(pid_, 0x0000001B, 1));
+  EXPECT_TRUE(ReadGameBytes(pid_, 0x00000010, 200).empty());
+  EXPECT_FALSE(WriteGameBytes(pid_, 0x00000010, ByteBuffer(8, 1)));
+}
+
+TEST_F(GameMemoryEdgeTest, ReadIntoUnreadableMemoryGivesAnEmptyBuffer) {
   // Record 3's name A lies 24 bytes before memory the game has not made readable.
   const auto name_address = static_cast<GameAddress>(ReadGameDword(pid_, Record(3)));
   ASSERT_EQ(name_address, standin::kEdgeNameAddress);

@@ -8,15 +8,22 @@ namespace {
 // leaves room for a loaded machine.
 constexpr DWORD kEmulatedStretch = 5;
 
+bool EnvironmentFlagSet(const char* name) {
+  char value[8] = {};
+  const DWORD length = ::GetEnvironmentVariableA(name, value, sizeof(value));
+  return length == 1 && value[0] == '1';
+}
+
 }  // namespace
 
 bool Emulated32Bit() {
-  static const bool emulated = [] {
-    char value[8] = {};
-    const DWORD length = ::GetEnvironmentVariableA("QUORVANE_EMULATED_32BIT", value, sizeof(value));
-    return length == 1 && value[0] == '1';
-  }();
+  static const bool emulated = EnvironmentFlagSet("QUORVANE_EMULATED_32BIT");
   return emulated;
+}
+
+bool CrossProcessMemoryReachable() {
+  static const bool reachable = !EnvironmentFlagSet("QUORVANE_NO_CROSS_PROCESS_MEMORY");
+  return reachable;
 }
 
 DWORD PatientWait(DWORD ms) {

@@ -1,9 +1,13 @@
 // How the Win32 tests adapt to the machine Wine runs on. Where the kernel runs no 32-bit code,
 // every 32-bit program runs under qemu's user-mode emulator, and scripts/test says so with
-// QUORVANE_EMULATED_32BIT=1. There a Wine process takes tens of seconds to start, so waits
-// for other processes and for the X server stretch; and another process's memory cannot be
-// reached: Wine's cross-process reads and writes fail under the emulator (older qemu-user
-// releases let them through but at the wrong place, 0x1000 bytes off).
+// QUORVANE_EMULATED_32BIT=1. There every Wine process starts and runs several times slower,
+// so waits for other processes and for the X server stretch.
+//
+// Another process's memory is reached through the wineserver. An emulated wineserver cannot
+// trace other processes, so scripts/test runs a native one beside the emulated programs and
+// says QUORVANE_NO_CROSS_PROCESS_MEMORY=1 only where it has none. Even then one thing differs
+// under the emulator: it reserves the whole 32-bit address space of every program, so memory
+// a program never mapped reads as zeros instead of failing.
 #pragma once
 
 #include <windows.h>
@@ -17,9 +21,16 @@ bool Emulated32Bit();
 // emulator, unchanged otherwise. Only limits, never the time a test lets pass on purpose.
 DWORD PatientWait(DWORD ms);
 
+// False when scripts/test found no way to reach another process's memory here.
+bool CrossProcessMemoryReachable();
+
 inline constexpr const char kNoCrossProcessMemory[] =
-    "another process's memory is out of reach where 32-bit code runs under qemu-user: "
-    "Wine's cross-process reads and writes do not work there";
+    "another process's memory is out of reach here: 32-bit code runs under qemu-user and no "
+    "native wineserver was found to do Wine's cross-process reads and writes";
+
+inline constexpr const char kUnmappedMemoryReadable[] =
+    "under qemu-user every 32-bit program's whole address space is reserved, so memory the "
+    "game never mapped reads as zeros instead of failing";
 
 }  // namespace quorvane::test
 
@@ -27,5 +38,12 @@ inline constexpr const char kNoCrossProcessMemory[] =
 // because another process's memory is out of reach. For files that include GoogleTest.
 #define QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY()                                         \
   do {                                                                                       \
-    if (::quorvane::test::Emulated32Bit()) GTEST_SKIP() << ::quorvane::test::kNoCrossProcessMemory; \
+    if (!::quorvane::test::CrossProcessMemoryReachable())                                   \
+      GTEST_SKIP() << ::quorvane::test::kNoCrossProcessMemory;                               \
+  } while (false)
+
+// Skips the current case where it needs a read of memory the game never mapped to fail.
+#define QUORVANE_SKIP_WHERE_UNMAPPED_MEMORY_READS()                                          \
+  do {                                                                                       \
+    if (::quorvane::test::Emulated32Bit()) GTEST_SKIP() << ::quorvane::test::kUnmappedMemoryReadable; \
   } while (false)

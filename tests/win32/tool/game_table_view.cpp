@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "players/player_clipboard.h"
 #include "players/player_item_text.h"
 #include "tests/win32/tool/tool_session.h"
 
@@ -46,6 +47,14 @@ std::vector<std::vector<uint32_t>> TableDwords(const StandinGame& game, uint32_t
   std::vector<std::vector<uint32_t>> table;
   for (uint32_t r = 0; r < records; ++r) table.push_back(RecordDwords(game, r));
   return table;
+}
+
+std::vector<uint32_t> PastedRecord(const std::vector<uint32_t>& source, const std::vector<uint32_t>& target) {
+  std::vector<uint32_t> pasted = target;
+  for (uint32_t e = 0; e < pasted.size() && e < source.size(); ++e) {
+    if (players::IsPastedElement(e)) pasted[e] = source[e];
+  }
+  return pasted;
 }
 
 }  // namespace quorvane::test

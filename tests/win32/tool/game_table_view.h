@@ -24,4 +24,8 @@ std::wstring ExpectedItemAfterSwap(const standin::Roster& roster, uint32_t index
 std::vector<uint32_t> RecordDwords(const StandinGame& game, uint32_t record);
 std::vector<std::vector<uint32_t>> TableDwords(const StandinGame& game, uint32_t records);
 
+// What a paste of `source` onto `target` leaves in the target record: the pasted elements
+// from the source, every other one as it was.
+std::vector<uint32_t> PastedRecord(const std::vector<uint32_t>& source, const std::vector<uint32_t>& target);
+
 }  // namespace quorvane::test

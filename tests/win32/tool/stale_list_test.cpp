@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "players/player_clipboard.h"
 #include "standin/roster.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
@@ -66,12 +65,11 @@ TEST_F(StaleList, APasteOntoAnItemWhoseRecordHoldsAnotherPlayerWritesNothingUnti
 
   Select(static_cast<int>(kSwappedA));  // now showing the player record 5 holds
   tool_.Click(tool_.Control(kPasteButton));
-  ASSERT_TRUE(WaitUntil(5000, [&] { return RecordDwords(game_, kSwappedA) != before[kSwappedA]; }));
+  // The paste writes element by element; wait for the whole record before comparing.
+  const auto expected = PastedRecord(before[2], before[kSwappedA]);
+  EXPECT_TRUE(WaitUntil(5000, [&] { return RecordDwords(game_, kSwappedA) == expected; }));
   const auto after = RecordDwords(game_, kSwappedA);
-  for (uint32_t e = 2; e < kRecordDwords; ++e) {
-    const uint32_t expected = players::IsPastedElement(e) ? before[2][e] : before[kSwappedA][e];
-    EXPECT_EQ(after[e], expected) << "element " << e;
-  }
+  for (uint32_t e = 0; e < kRecordDwords; ++e) EXPECT_EQ(after[e], expected[e]) << "element " << e;
 }
 
 TEST_F(StaleList, PlayAsOnAStaleItemLeavesTheCareerSlotUntilChosenAgain) {
@@ -101,11 +99,11 @@ TEST_F(StaleList, ACopyOfAStaleItemKeepsTheEarlierCopy) {
 
   Select(9);
   tool_.Click(tool_.Control(kPasteButton));
-  ASSERT_TRUE(WaitUntil(5000, [&] { return RecordDwords(game_, 9) != before[9]; }));
+  const auto expected = PastedRecord(before[2], before[9]);
+  EXPECT_TRUE(WaitUntil(5000, [&] { return RecordDwords(game_, 9) == expected; }));
   const auto after = RecordDwords(game_, 9);
-  for (uint32_t e = 2; e < kRecordDwords; ++e) {
-    const uint32_t expected = players::IsPastedElement(e) ? before[2][e] : before[9][e];
-    EXPECT_EQ(after[e], expected) << "element " << e << ": not the earlier good copy";
+  for (uint32_t e = 0; e < kRecordDwords; ++e) {
+    EXPECT_EQ(after[e], expected[e]) << "element " << e << ": not the earlier good copy";
   }
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "players/player_clipboard.h"
 #include "players/player_item_text.h"
 #include "standin/roster.h"
 #include "tests/win32/support/paused_process.h"
@@ -38,10 +37,10 @@ class Tool : public ::testing::Test {
     if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
   }
   // Waits for the list to hold the stand-in's `count` players where the tool can read the
-  // game's memory; where it cannot (32-bit code emulated), the list stays empty and the
+  // game's memory; where it cannot (no way to reach it here), the list stays empty and the
   // case goes on with it.
   void WaitForRosterWhereReadable(size_t count) {
-    if (Emulated32Bit()) return;
+    if (!CrossProcessMemoryReachable()) return;
     ASSERT_TRUE(tool_.WaitForListCount(count, 20000)) << tool_.ListItems().size();
   }
   void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
@@ -108,17 +107,16 @@ TEST_F(Tool, CopyThenPasteChangesExactlyTheTargetsPastedDwordsAlsoInAFilteredLis
   ASSERT_TRUE(tool_.WaitForListCount(1, 10000)) << "the find did not narrow the list to record 30";
   Select(0);
   tool_.Click(tool_.Control(kPasteButton));
-  ASSERT_TRUE(WaitUntil(5000, [&] { return RecordDwords(game_, 30) != before[30]; }));
+  // The paste writes element by element; wait for the whole record before comparing.
+  const auto expected = PastedRecord(before[12], before[30]);
+  EXPECT_TRUE(WaitUntil(5000, [&] { return RecordDwords(game_, 30) == expected; }));
 
   const auto after = TableDwords(game_, 40);
   for (uint32_t r = 0; r < 40; ++r) {
     if (r == 30) continue;
     EXPECT_EQ(after[r], before[r]) << "record " << r << " changed";
   }
-  for (uint32_t e = 0; e < kRecordDwords; ++e) {
-    const uint32_t expected = players::IsPastedElement(e) ? before[12][e] : before[30][e];
-    EXPECT_EQ(after[30][e], expected) << "element " << e;
-  }
+  for (uint32_t e = 0; e < kRecordDwords; ++e) EXPECT_EQ(after[30][e], expected[e]) << "element " << e;
 }
 
 TEST_F(Tool, PlayAsWritesTheTwoLowBytesOfTheIndexAndNothingAfterThem) {

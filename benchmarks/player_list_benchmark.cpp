@@ -1,12 +1,15 @@
 // Benchmark, not a test: FillPlayerList over the game link into a real list box, against
 // the bare sequence of system calls the fill makes for the same players (the same process
-// openings, reads and code-page conversions, with no list and no frame); and FindPlayers.
-// Runs the stand-in game with 1,500 and 20,000 players and prints one table.
+// openings, reads and code-page conversions, with no list and no frame); FindPlayers; and
+// copy, paste and play-as, beside the reads of their check that the selected item still
+// shows its record. Runs the stand-in game with 1,500 and 20,000 players (or the counts
+// given as arguments) and prints one table.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstring>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -104,10 +107,15 @@ size_t OneReadOfEverything(DWORD pid, uint32_t table_base, size_t records) {
 
 }  // namespace
 
-int main() {
-  std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s\n", "players", "fill ms", "bare ms", "ratio",
-              "find ms", "find/fill", "limit ms", "bare/limit", "copy ms", "paste ms");
-  for (int count : {1500, 20000}) {
+int main(int argc, char** argv) {
+  std::vector<int> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+  if (counts.empty()) counts = {1500, 20000};
+  std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s %10s %10s\n", "players", "fill ms", "bare ms",
+              "ratio", "find ms", "find/fill", "limit ms", "bare/limit", "copy ms", "paste ms", "play-as ms",
+              "check ms");
+  for (int count : counts) {
+    if (count <= 0) continue;
     test::StandinGame game = test::StandinGame::Start(L"--players " + std::to_wstring(count));
     if (!game.ready()) {
       std::printf("the stand-in did not start\n");
@@ -138,8 +146,17 @@ int main() {
     ::SendMessageA(list, LB_SETCURSEL, 9, 0);
     operations.PlayerIndexOfItem();
     const double paste = MedianMs(runs, [&] { operations.PastePlayer(true); });
-    std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f   (%zu records)\n", count, fill,
-                bare, fill / bare, find, find / fill, limit, bare / limit, copy, paste, bare_count);
+    const double play_as = MedianMs(runs, [&] { operations.PlayAsPlayer(true); });
+    // What copy, paste and play-as each add for the check: the selected record's two names,
+    // read and converted as the fill reads them.
+    const uint32_t record = players::PlayerRecordAddress(static_cast<uint32_t>(game::Attachment.PlayerTableBase), 0x260, 9);
+    const double check = MedianMs(runs, [&] {
+      BareName(game.id(), record, players::kNameAElement);
+      BareName(game.id(), record, players::kNameBElement);
+    });
+    std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f   (%zu records)\n",
+                count, fill, bare, fill / bare, find, find / fill, limit, bare / limit, copy, paste, play_as, check,
+                bare_count);
     ::DestroyWindow(list);
   }
   return 0;

@@ -4,8 +4,8 @@
 // so waits for other processes and for the X server stretch.
 //
 // Another process's memory is reached through the wineserver. An emulated wineserver cannot
-// trace other processes, so scripts/test runs a native one beside the emulated programs and
-// says QUORVANE_NO_CROSS_PROCESS_MEMORY=1 only where it has none. Even then one thing differs
+// trace other processes, so the test session runs a native one beside the emulated programs,
+// and scripts/test says QUORVANE_NO_CROSS_PROCESS_MEMORY=1 only where there is none. Even then one thing differs
 // under the emulator: it reserves the whole 32-bit address space of every program, so memory
 // a program never mapped reads as zeros instead of failing.
 #pragma once

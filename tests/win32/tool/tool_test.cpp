@@ -332,6 +332,15 @@ class RecorderInPlaceOfBrowser {
     }
     return text;
   }
+  // Clears the record, runs `click` and returns what the browser was then started with ("" when
+  // it was not started in time).
+  template <typename Click>
+  static std::wstring TargetAfter(Click click) {
+    ::DeleteFileW(Log().c_str());
+    click();
+    WaitUntil(10000, [] { return !Recorded().empty(); });
+    return Recorded();
+  }
 
  private:
   std::vector<std::wstring> replaced_;
@@ -344,11 +353,9 @@ TEST_F(Tool, AClickOnThePhotographOpensTheBlogPageThroughTheBrowser) {
   StartBoth(L"--players 5");
   WaitForRosterWhereReadable(5);
   const std::vector<std::wstring> items = tool_.ListItems();
-  tool_.Click(tool_.Control(kPhoto));
-  ASSERT_TRUE(WaitUntil(10000, [&] { return !RecorderInPlaceOfBrowser::Recorded().empty(); }))
-      << "the browser was not started";
-  EXPECT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://www.example.com/brindt/blog/default.html"),
-            std::wstring::npos);
+  const std::wstring target = RecorderInPlaceOfBrowser::TargetAfter([&] { tool_.Click(tool_.Control(kPhoto)); });
+  EXPECT_NE(target.find(L"https://www.example.com/brindt/blog/default.html"), std::wstring::npos)
+      << "the browser was started with: " << target;
   EXPECT_EQ(tool_.ListItems(), items) << "the click changed the tool's state";
 }
 
@@ -359,19 +366,15 @@ TEST_F(Tool, InTheHelpWindowTheAuthorsNameOpensTheForumPageAndThePhotographTheBl
   ASSERT_NE(tool_.main(), nullptr) << "the main window did not appear";
   const HWND help = tool_.OpenHelp();
   ASSERT_NE(help, nullptr);
-  tool_.Click(::GetDlgItem(help, kAuthorName));
-  ASSERT_TRUE(WaitUntil(10000, [&] { return !RecorderInPlaceOfBrowser::Recorded().empty(); }))
-      << "a click on the author's name did not start the browser";
-  ASSERT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://forum.example.org/brindt/profile/12.html"),
-            std::wstring::npos)
-      << RecorderInPlaceOfBrowser::Recorded();
-  ::DeleteFileW(RecorderInPlaceOfBrowser::Log().c_str());
-  tool_.Click(::GetDlgItem(help, kHelpPhoto));
-  ASSERT_TRUE(WaitUntil(10000, [&] { return !RecorderInPlaceOfBrowser::Recorded().empty(); }))
-      << "a click on the photograph did not start the browser";
-  EXPECT_NE(RecorderInPlaceOfBrowser::Recorded().find(L"https://www.example.com/brindt/blog/default.html"),
-            std::wstring::npos)
-      << RecorderInPlaceOfBrowser::Recorded();
+  const auto target_after_click_on = [&](int control) {
+    return RecorderInPlaceOfBrowser::TargetAfter([&] { tool_.Click(::GetDlgItem(help, control)); });
+  };
+  const std::wstring forum = target_after_click_on(kAuthorName);
+  EXPECT_NE(forum.find(L"https://forum.example.org/brindt/profile/12.html"), std::wstring::npos)
+      << "the author's name started the browser with: " << forum;
+  const std::wstring blog = target_after_click_on(kHelpPhoto);
+  EXPECT_NE(blog.find(L"https://www.example.com/brindt/blog/default.html"), std::wstring::npos)
+      << "the photograph started the browser with: " << blog;
 }
 
 }  // namespace

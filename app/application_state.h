@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,7 +49,8 @@ struct ApplicationState {
   std::vector<intptr_t> library_data;               // one data word per library
   SystemFunctionArrays system_functions;
   std::vector<ConstantRegion> constant_regions;  // searched in list order
-  int32_t event_block_count = 0;                 // > 0: no event reaches the program
+  // > 0: no event reaches the program. Atomic: an end requested on another thread raises it.
+  std::atomic<int32_t> event_block_count{0};
   bool message_loop_started = false;
   UnitId modal_window_id = 0;
   UnitId current_event_window = 0;

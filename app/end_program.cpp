@@ -38,7 +38,6 @@ void EndProgram(int32_t exit_code) {
     // No event is delivered from here on, also not while the main thread takes the end.
     state.event_block_count += 1;
     RelayEndToMainThread(state, exit_code);
-    if (!state.cleanup_begun) ExitProcessWithCode(static_cast<uint32_t>(exit_code));
   } else {
     RunEndSequence(state);
   }

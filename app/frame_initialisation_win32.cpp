@@ -32,7 +32,9 @@ void InitialiseFrame(const FrameStartup& startup) {
 
   char buffer[MAX_PATH] = {};
   const DWORD length = ::GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-  const ModulePath path = SplitModulePath(std::string_view(buffer, length < MAX_PATH ? length : 0));
+  // The path is in the system's ANSI code page, whichever that is.
+  const ModulePath path = SplitModulePath(std::string_view(buffer, length < MAX_PATH ? length : 0),
+                                          [](unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; });
   state.executable_directory = path.directory;
   state.executable_file_name = path.file_name;
   state.module_directory = path.directory.empty() ? std::string() : path.directory + "\\";

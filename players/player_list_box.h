@@ -18,10 +18,10 @@ class PlayerListBox {
   virtual void Append(std::string_view text) = 0;
   // The text of the item at `position` (from 0); empty for a position outside the list.
   virtual std::string ItemText(std::int32_t position) = 0;
-  // Removes the item at `position`; nothing happens for a position outside the list.
-  virtual void Remove(std::int32_t position) = 0;
   // Position of the selected item; -1 when none is selected.
   virtual std::int32_t CurrentSelection() = 0;
+  // Stops (false) or resumes (true) repainting while many items change; resuming repaints.
+  virtual void SetRedraw(bool redraw) = 0;
 };
 
 class SearchTextBox {

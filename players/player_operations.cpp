@@ -8,34 +8,67 @@
 #include "players/text_to_integer.h"
 
 namespace quorvane::players {
+namespace {
 
-void KeepMatchingItems(PlayerListBox& list, std::int32_t count, std::string_view search_text) {
-  for (std::int32_t pass = 0; pass < count; ++pass) {
-    const std::string text = list.ItemText(0);
-    if (ItemContainsText(text, search_text)) list.Append(text);
-    list.Remove(0);
+// Holds the list's repainting off for the lifetime of the object.
+class RedrawHeld {
+ public:
+  explicit RedrawHeld(PlayerListBox& list) : list_(list) { list_.SetRedraw(false); }
+  ~RedrawHeld() { list_.SetRedraw(true); }
+  RedrawHeld(const RedrawHeld&) = delete;
+  RedrawHeld& operator=(const RedrawHeld&) = delete;
+
+ private:
+  PlayerListBox& list_;
+};
+
+}  // namespace
+
+void KeepMatchingItems(PlayerListBox& list, const std::vector<ListedPlayer>& listed,
+                       std::string_view search_text) {
+  // Taking items off the front of a list box one by one moves the whole list at every step;
+  // rebuilding from the fill's own texts costs one pass, and cannot pick up a text the
+  // list box altered.
+  const RedrawHeld held(list);
+  list.Clear();
+  for (const ListedPlayer& player : listed) {
+    if (ItemContainsText(player.item_text, search_text)) list.Append(player.item_text);
   }
 }
 
-std::string PlayerOperations::ReadName(GameAddress record, std::uint32_t element) {
-  // A failed address read gives -1, and the name read there fails in turn: the name is empty.
-  const auto address = static_cast<GameAddress>(
-      game_.ReadDword(RecordElementAddress(record, element)).value_or(-1));
-  return game_.NameText(game_.ReadBytes(address, kNameReadBytes));
+std::string PlayerOperations::ReadName(GameAddress name_pointer) {
+  return game_.NameText(game_.ReadBytes(name_pointer, kNameReadBytes));
+}
+
+PlayerOperations::RecordNames PlayerOperations::ReadRecordNames(GameAddress record) {
+  // A failed pointer read gives -1, and the name read there fails in turn: the name is empty.
+  RecordNames names;
+  names.name_a_pointer =
+      static_cast<GameAddress>(game_.ReadDword(RecordElementAddress(record, kNameAElement)).value_or(-1));
+  names.name_b_pointer =
+      static_cast<GameAddress>(game_.ReadDword(RecordElementAddress(record, kNameBElement)).value_or(-1));
+  names.name_a = ReadName(names.name_a_pointer);
+  names.name_b = ReadName(names.name_b_pointer);
+  return names;
+}
+
+GameAddress PlayerOperations::RecordAddress(std::uint32_t index) {
+  return PlayerRecordAddress(game_.PlayerTableBase(), game_.PlayerRecordSize(), index);
 }
 
 void PlayerOperations::FillPlayerList() {
   list_.Clear();
-  const GameAddress table_base = game_.PlayerTableBase();
+  state_.Listed.clear();
+  state_.ListShowsFind = false;
   // Counted unsigned so that the count can never overflow into undefined behaviour; the
   // table ends long before, at the first unreadable record.
   for (std::uint32_t index = 0;; ++index) {
-    state_.CurrentPlayerIndex = static_cast<std::int32_t>(index);
-    const GameAddress record = PlayerRecordAddress(table_base, game_.PlayerRecordSize(), index);
-    const std::string name_a = ReadName(record, kNameAElement);
-    const std::string name_b = ReadName(record, kNameBElement);
-    if (name_a.empty() && name_b.empty()) return;
-    list_.Append(FormatPlayerItemText(index, name_a, name_b));
+    RecordNames names = ReadRecordNames(RecordAddress(index));
+    if (names.name_a.empty() && names.name_b.empty()) return;
+    ListedPlayer listed{names.name_a_pointer, names.name_b_pointer,
+                        FormatPlayerItemText(index, names.name_a, names.name_b)};
+    list_.Append(listed.item_text);
+    state_.Listed.push_back(std::move(listed));
   }
 }
 
@@ -43,37 +76,41 @@ void PlayerOperations::PlayerIndexOfItem() {
   state_.CurrentPlayerIndex = TextToInteger(list_.ItemText(list_.CurrentSelection()));
 }
 
-GameAddress PlayerOperations::SelectedRecordAddress() {
-  return PlayerRecordAddress(game_.PlayerTableBase(), game_.PlayerRecordSize(),
-                             static_cast<std::uint32_t>(state_.CurrentPlayerIndex));
-}
-
-bool PlayerOperations::TakeSelectedPlayer() {
+std::optional<std::uint32_t> PlayerOperations::TakeSelectedPlayer() {
   // With no item selected the empty item text would read as record 0: a paste or a play-as
   // would then overwrite a player the user never chose.
-  if (list_.CurrentSelection() < 0) return false;
-  PlayerIndexOfItem();
-  return true;
+  const std::int32_t selection = list_.CurrentSelection();
+  if (selection < 0) return std::nullopt;
+  // Only the leading digits of the item text are used, and digits survive any code page.
+  state_.CurrentPlayerIndex = TextToInteger(list_.ItemText(selection));
+  return static_cast<std::uint32_t>(state_.CurrentPlayerIndex);
 }
 
-bool PlayerOperations::SelectedItemShows(GameAddress record) {
-  const std::string name_a = ReadName(record, kNameAElement);
-  const std::string name_b = ReadName(record, kNameBElement);
-  if (name_a.empty() && name_b.empty()) return false;
-  const auto index = static_cast<std::uint32_t>(state_.CurrentPlayerIndex);
-  return FormatPlayerItemText(index, name_a, name_b) == list_.ItemText(list_.CurrentSelection());
+bool PlayerOperations::RecordStillListed(std::uint32_t index) {
+  if (index >= state_.Listed.size()) return false;
+  const ListedPlayer& listed = state_.Listed[index];
+  const RecordNames names = ReadRecordNames(RecordAddress(index));
+  if (names.name_a.empty() && names.name_b.empty()) return false;
+  // The pointers tell apart two records that carry the same names, as when the game shifts
+  // its records by one and neighbours share a name.
+  return names.name_a_pointer == listed.name_a_pointer && names.name_b_pointer == listed.name_b_pointer &&
+         FormatPlayerItemText(index, names.name_a, names.name_b) == listed.item_text;
 }
 
-bool PlayerOperations::RefilledBecauseStale(GameAddress record) {
-  if (SelectedItemShows(record)) return false;
-  FillPlayerList();
+bool PlayerOperations::RefillIfStale(std::uint32_t index) {
+  if (RecordStillListed(index)) return false;
+  if (state_.ListShowsFind) {
+    FindPlayers();
+  } else {
+    FillPlayerList();
+  }
   return true;
 }
 
 void PlayerOperations::CopyPlayer() {
-  if (!TakeSelectedPlayer()) return;
-  const GameAddress record = SelectedRecordAddress();
-  if (RefilledBecauseStale(record)) return;
+  const std::optional<std::uint32_t> index = TakeSelectedPlayer();
+  if (!index || RefillIfStale(*index)) return;
+  const GameAddress record = RecordAddress(*index);
   PlayerClipboard& clipboard = state_.Clipboard;
   clipboard.BeginCopy();
   for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
@@ -82,12 +119,12 @@ void PlayerOperations::CopyPlayer() {
 }
 
 void PlayerOperations::PastePlayer(bool game_window_found) {
-  if (!TakeSelectedPlayer()) return;
+  const std::optional<std::uint32_t> index = TakeSelectedPlayer();
   // Pasting zeros from start-up or -1s from a failed read would wipe the target's data,
   // and without the game's window the process id may belong to another program.
-  if (!game_window_found || !state_.Clipboard.HoldsCompleteCopy()) return;
-  const GameAddress record = SelectedRecordAddress();
-  if (RefilledBecauseStale(record)) return;
+  if (!index || !game_window_found || !state_.Clipboard.HoldsCompleteCopy()) return;
+  if (RefillIfStale(*index)) return;
+  const GameAddress record = RecordAddress(*index);
   const auto& values = state_.Clipboard.Values();
   for (const std::uint8_t element : PastedElements()) {
     game_.WriteDword(RecordElementAddress(record, element), values[element]);
@@ -95,20 +132,19 @@ void PlayerOperations::PastePlayer(bool game_window_found) {
 }
 
 void PlayerOperations::PlayAsPlayer(bool game_window_found) {
-  if (!TakeSelectedPlayer()) return;
-  if (!game_window_found) return;
-  if (RefilledBecauseStale(SelectedRecordAddress())) return;
-  const auto index = static_cast<std::uint32_t>(state_.CurrentPlayerIndex);
-  const ByteBuffer low_word = {static_cast<std::uint8_t>(index & 0xFF),
-                               static_cast<std::uint8_t>((index >> 8) & 0xFF)};
+  const std::optional<std::uint32_t> index = TakeSelectedPlayer();
+  if (!index || !game_window_found) return;
+  // Cut to 16 bits, record 65541 would name record 5: another player than the one chosen.
+  if (*index > kHighestCareerPlayerIndex) return;
+  if (RefillIfStale(*index)) return;
+  const ByteBuffer low_word = {static_cast<std::uint8_t>(*index & 0xFF), static_cast<std::uint8_t>(*index >> 8)};
   game_.WriteBytes(game_.CareerPlayerSlot(), low_word);
 }
 
 void PlayerOperations::FindPlayers() {
   FillPlayerList();
-  const std::int32_t count = state_.CurrentPlayerIndex;
-  const std::string search_text = search_.Content();
-  KeepMatchingItems(list_, count, search_text);
+  KeepMatchingItems(list_, state_.Listed, search_.Content());
+  state_.ListShowsFind = true;
 }
 
 }  // namespace quorvane::players

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "players/player_game_access.h"
 #include "players/player_list_box.h"
@@ -13,10 +16,14 @@
 
 namespace quorvane::players {
 
-// Takes each of the first `count` items from the front of `list` once and appends it again
-// at the back when it contains `search_text` (ItemContainsText), so the list ends up holding
-// the matching items in their former order. A count of 0 or less does nothing.
-void KeepMatchingItems(PlayerListBox& list, std::int32_t count, std::string_view search_text);
+// Highest record number the career player slot can hold (it is 16 bits wide).
+inline constexpr std::uint32_t kHighestCareerPlayerIndex = 0xFFFF;
+
+// Replaces the list's items with those of `listed` whose text contains `search_text`
+// (ItemContainsText), in table order, with repainting held off meanwhile. Nothing is left
+// selected. Takes the texts the fill built, so its cost is linear in the table's length.
+void KeepMatchingItems(PlayerListBox& list, const std::vector<ListedPlayer>& listed,
+                       std::string_view search_text);
 
 // The operations over one set of state, list, search box and game. The references must
 // outlive the object; the object holds nothing else.
@@ -27,7 +34,7 @@ class PlayerOperations {
       : state_(state), list_(list), search_(search), game_(game) {}
 
   // Refills the list with one item per record from record 0 up to the first record whose two
-  // names are both empty or unreadable; CurrentPlayerIndex = the number of items added.
+  // names are both empty or unreadable, and keeps what it saw of each in `Listed`.
   void FillPlayerList();
 
   // CurrentPlayerIndex = the number at the start of the selected item's text (0 when none).
@@ -35,8 +42,9 @@ class PlayerOperations {
 
   // The list is a snapshot of the game's table, which the game may change under it (another
   // roster loaded, players added, a restart). Before copy, paste and play-as touch a record
-  // they read its names as the fill does; when the item text they give is not the selected
-  // item's, the list has gone stale: they touch nothing else and refill the list, which
+  // they read its two name pointers and names as the fill does; when those differ from what
+  // the fill saw for that record, the list has gone stale: they touch nothing else and
+  // refill the list the way it was last made (a find keeps the search box's text), which
   // leaves nothing selected, so the user chooses again.
 
   // Reads the selected player's 152 dwords into the clipboard; a failed read stores -1 and
@@ -50,24 +58,34 @@ class PlayerOperations {
   // the others.
   void PastePlayer(bool game_window_found);
 
-  // Writes the low 16 bits of the selected player's index, low byte first, at the career
-  // player slot. Writes nothing when no item is selected, the last attach did not find the
-  // game's window or the list is stale.
+  // Writes the selected player's index as 16 bits, low byte first, at the career player
+  // slot. Writes nothing when no item is selected, the index does not fit the slot, the last
+  // attach did not find the game's window or the list is stale.
   void PlayAsPlayer(bool game_window_found);
 
   // Refills the list, then keeps only the items containing the search box's text.
   void FindPlayers();
 
  private:
-  std::string ReadName(GameAddress record, std::uint32_t element);
-  // False, touching nothing, when no item is selected; otherwise PlayerIndexOfItem and true.
-  bool TakeSelectedPlayer();
-  GameAddress SelectedRecordAddress();
-  // True when `record` still holds the player the selected item shows: its two names, read
-  // as FillPlayerList reads them, give the item's text. False when they cannot be read.
-  bool SelectedItemShows(GameAddress record);
-  // True after refilling the list when the selected item no longer shows `record`.
-  bool RefilledBecauseStale(GameAddress record);
+  struct RecordNames {
+    GameAddress name_a_pointer;
+    GameAddress name_b_pointer;
+    std::string name_a;
+    std::string name_b;
+  };
+  RecordNames ReadRecordNames(GameAddress record);
+  std::string ReadName(GameAddress name_pointer);
+  // The selected item's player index (also stored in CurrentPlayerIndex); nothing, touching
+  // nothing, when no item is selected.
+  std::optional<std::uint32_t> TakeSelectedPlayer();
+  GameAddress RecordAddress(std::uint32_t index);
+  // True when record `index` still holds the player the fill listed there: the same two
+  // name pointers and the same item text from freshly read names. False when the fill
+  // listed no such record or the names cannot be read.
+  bool RecordStillListed(std::uint32_t index);
+  // Refills the list as it was last made and returns true when record `index` is not what
+  // the list shows; false, touching nothing, otherwise.
+  bool RefillIfStale(std::uint32_t index);
 
   PlayerState& state_;
   PlayerListBox& list_;

@@ -43,4 +43,9 @@ int32_t ListItemCount(HWND list) {
   return count < 0 ? 0 : static_cast<int32_t>(count);
 }
 
+void SetListRedraw(HWND list, bool redraw) {
+  ::SendMessageA(list, WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
+  if (redraw) ::InvalidateRect(list, nullptr, TRUE);
+}
+
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 // The list commands that the player operations use, each acting on a live system list
-// box: clear, add an item, read an item's text, delete an item and read the selection.
+// box: clear, add an item, read an item's text, delete an item, read the selection and
+// hold off repainting.
 #pragma once
 
 #include <windows.h>
@@ -30,5 +31,9 @@ int32_t ListCurrentSelection(HWND list);
 
 // The number of items; 0 for a window that is not a list.
 int32_t ListItemCount(HWND list);
+
+// Stops (false) or resumes (true) repainting the list (WM_SETREDRAW); resuming repaints it
+// whole, so the items changed meanwhile show.
+void SetListRedraw(HWND list, bool redraw);
 
 }  // namespace quorvane

@@ -141,9 +141,8 @@ LRESULT TransLabel::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_ERASEBKGND: return 1;
     case WM_MOVE: {
-      HWND self = hwnd();
+      // Moving raises no event, so the label is still there to be redrawn.
       const LRESULT result = Component::HandleMessage(message, wparam, lparam);
-      if (!StillMapsTo(self, this)) return result;
       Refresh();
       return result;
     }

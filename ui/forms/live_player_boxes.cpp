@@ -11,7 +11,7 @@ void LivePlayerListBox::Append(std::string_view text) { AddListItem(list_, text)
 
 std::string LivePlayerListBox::ItemText(std::int32_t position) { return ListItemText(list_, position); }
 
-void LivePlayerListBox::Remove(std::int32_t position) { DeleteListItem(list_, position); }
+void LivePlayerListBox::SetRedraw(bool redraw) { SetListRedraw(list_, redraw); }
 
 std::int32_t LivePlayerListBox::CurrentSelection() { return ListCurrentSelection(list_); }
 

@@ -20,9 +20,8 @@ class LivePlayerListBox : public players::PlayerListBox {
   void Append(std::string_view text) override;
   // Empty for a position outside the list.
   std::string ItemText(std::int32_t position) override;
-  // Nothing happens for a position outside the list.
-  void Remove(std::int32_t position) override;
   std::int32_t CurrentSelection() override;
+  void SetRedraw(bool redraw) override;
 
  private:
   HWND list_;

@@ -23,8 +23,8 @@ class MainList : public players::PlayerListBox {
   void Clear() override { Live().Clear(); }
   void Append(std::string_view text) override { Live().Append(text); }
   std::string ItemText(std::int32_t position) override { return Live().ItemText(position); }
-  void Remove(std::int32_t position) override { Live().Remove(position); }
   std::int32_t CurrentSelection() override { return Live().CurrentSelection(); }
+  void SetRedraw(bool redraw) override { Live().SetRedraw(redraw); }
 
  private:
   static LivePlayerListBox Live() { return LivePlayerListBox(LiveWindow(kPlayerListUnitId)); }

@@ -1,5 +1,4 @@
-// In-memory stand-ins for the main window's player list and search box. A deque, so that
-// taking items from the front costs what it costs in a real list box, not a vector's shift.
+// In-memory stand-ins for the main window's player list and search box.
 #pragma once
 
 #include <cstdint>
@@ -20,17 +19,30 @@ class FakeListBox : public PlayerListBox {
   }
   void Append(std::string_view text) override { items.emplace_back(text); }
   std::string ItemText(std::int32_t position) override {
-    return Contains(position) ? items[static_cast<std::size_t>(position)] : std::string();
-  }
-  void Remove(std::int32_t position) override {
-    if (Contains(position)) items.erase(items.begin() + position);
+    if (!Contains(position)) return std::string();
+    std::string text = items[static_cast<std::size_t>(position)];
+    if (reads_back_in_another_code_page) {
+      for (char& byte : text) {
+        if (static_cast<unsigned char>(byte) >= 0x80) byte = '?';
+      }
+    }
+    return text;
   }
   std::int32_t CurrentSelection() override { return selection; }
+  void SetRedraw(bool on) override {
+    redraw = on;
+    ++redraw_changes;
+  }
 
   std::vector<std::string> Items() const { return {items.begin(), items.end()}; }
 
   std::deque<std::string> items;
   std::int32_t selection = -1;
+  bool redraw = true;
+  int redraw_changes = 0;
+  // As an ANSI list box on a system whose code page is not GBK's: the text read back has
+  // every double-byte character replaced.
+  bool reads_back_in_another_code_page = false;
 
  private:
   bool Contains(std::int32_t position) const {

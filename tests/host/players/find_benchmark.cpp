@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "players/player_item_text.h"
 #include "players/player_operations.h"
@@ -12,22 +13,22 @@
 namespace quorvane::players {
 namespace {
 
-// A list as a fill leaves it: mixed single- and double-byte names, each ending in "zz".
-void FillList(FakeListBox& list, std::int64_t count) {
-  list.Clear();
+// What a fill leaves: mixed single- and double-byte names, each ending in "zz".
+std::vector<ListedPlayer> Listed(std::int64_t count) {
+  std::vector<ListedPlayer> listed;
   for (std::int64_t n = 0; n < count; ++n) {
     const std::string name_b = "Bo\xD2\xA6" + std::to_string(n % 97);
-    list.Append(FormatPlayerItemText(static_cast<std::uint32_t>(n), "Adams\xC3\xF7zz", name_b));
+    listed.push_back({0, 0, FormatPlayerItemText(static_cast<std::uint32_t>(n), "Adams\xC3\xF7zz", name_b)});
   }
+  return listed;
 }
 
-// Every item matches only at its very end, so each is scanned whole and the list is the
-// same after every pass.
+// Every item matches only at its very end, so each is scanned whole and kept.
 void BM_KeepMatchingItemsAllKept(benchmark::State& state) {
   FakeListBox list;
-  FillList(list, state.range(0));
+  const std::vector<ListedPlayer> listed = Listed(state.range(0));
   for (auto _ : state) {
-    KeepMatchingItems(list, static_cast<std::int32_t>(state.range(0)), "ZZ");
+    KeepMatchingItems(list, listed, "ZZ");
   }
   if (list.items.size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("items lost");
   state.SetComplexityN(state.range(0));
@@ -36,11 +37,9 @@ void BM_KeepMatchingItemsAllKept(benchmark::State& state) {
 // A typical search by number: most items go.
 void BM_KeepMatchingItemsByDigit(benchmark::State& state) {
   FakeListBox list;
+  const std::vector<ListedPlayer> listed = Listed(state.range(0));
   for (auto _ : state) {
-    state.PauseTiming();
-    FillList(list, state.range(0));
-    state.ResumeTiming();
-    KeepMatchingItems(list, static_cast<std::int32_t>(state.range(0)), "1");
+    KeepMatchingItems(list, listed, "1");
   }
   state.SetComplexityN(state.range(0));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "players/player_clipboard.h"
+#include "players/player_item_text.h"
 #include "players/player_operations.h"
 #include "players/player_record.h"
 #include "tests/host/players/fake_game.h"
@@ -13,6 +14,13 @@ namespace quorvane::players {
 namespace {
 
 using Items = std::vector<std::string>;
+
+// The records' indexes of the list's items, read back from their texts.
+std::vector<int> ListedRecords(const FakeListBox& list) {
+  std::vector<int> records;
+  for (const std::string& item : list.items) records.push_back(std::stoi(item));
+  return records;
+}
 
 class PlayerOperationsTest : public ::testing::Test {
  protected:
@@ -32,6 +40,14 @@ class PlayerOperationsTest : public ::testing::Test {
     game.Poke(record + 8 + kNameReadBytes, FakeWideName("Bo"));
     game.PokeDword(record, static_cast<std::int32_t>(record + 8));
     game.PokeDword(record + 4, static_cast<std::int32_t>(record + 8 + kNameReadBytes));
+  }
+  // Stands for a fill that listed record `index` as "Adams"/"Bo" (NameRecordAdamsBo) after
+  // `index` other players, without laying out a table that long.
+  void ListOnlyRecordAdamsBo(std::uint32_t index) {
+    NameRecordAdamsBo(index);
+    state.Listed.assign(index + 1, ListedPlayer{});
+    state.Listed[index] = ListedPlayer{Record(index) + 8, Record(index) + 8 + kNameReadBytes,
+                                       FormatPlayerItemText(index, "Adams", "Bo")};
   }
   // The game changes its table under the list: records `a` and `b` trade names.
   void SwapNames(std::uint32_t a, std::uint32_t b) {
@@ -57,12 +73,17 @@ TEST_F(PlayerOperationsTest, FillListsTheTableInOrderUpToTheFirstRecordWithoutNa
                           {"", ""},
                           {"After", "Terminator"}});
   list.items = {"left over"};
-  state.CurrentPlayerIndex = 99;
 
   operations.FillPlayerList();
   const Items expected = {"0.   Aaron Adams", "1.   OnlyB ", "2.    OnlyA", "3.   \xC3\xF7 \xD2\xA6"};
   EXPECT_EQ(list.Items(), expected);
-  EXPECT_EQ(state.CurrentPlayerIndex, 4);
+  ASSERT_EQ(state.Listed.size(), 4u);
+  for (std::uint32_t n = 0; n < 4; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(state.Listed[n].item_text, expected[n]);
+    EXPECT_EQ(state.Listed[n].name_a_pointer, static_cast<GameAddress>(*game.PeekDword(Record(n))));
+    EXPECT_EQ(state.Listed[n].name_b_pointer, static_cast<GameAddress>(*game.PeekDword(Record(n) + 4)));
+  }
 
   operations.FillPlayerList();
   EXPECT_EQ(list.Items(), expected);
@@ -82,21 +103,22 @@ TEST_F(PlayerOperationsTest, UnreadableNamesCountAsEmpty) {
 
   operations.FillPlayerList();
   EXPECT_EQ(list.Items(), (Items{"0.   B0 A0", "1.   B1 ", "2.    A2"}));
-  EXPECT_EQ(state.CurrentPlayerIndex, 3);
+  EXPECT_EQ(state.Listed.size(), 3u);
 }
 
 TEST_F(PlayerOperationsTest, FillGivesAnEmptyListWhenRecordZeroHasNoNamesOrNothingIsAttached) {
   BuildPlayerTable(game, {{"", ""}, {"Later", "Named"}});
   operations.FillPlayerList();
   EXPECT_TRUE(list.items.empty());
-  EXPECT_EQ(state.CurrentPlayerIndex, 0);
+  EXPECT_TRUE(state.Listed.empty());
 
   FakeGame unattached;  // table base 0, nothing mapped
   PlayerOperations unattached_operations{state, list, search, unattached};
   list.items = {"left over"};
+  state.Listed = {ListedPlayer{1, 2, "left over"}};
   unattached_operations.FillPlayerList();
   EXPECT_TRUE(list.items.empty());
-  EXPECT_EQ(state.CurrentPlayerIndex, 0);
+  EXPECT_TRUE(state.Listed.empty());
 }
 
 TEST_F(PlayerOperationsTest, IndexOfItemIsTheNumberAtTheStartOfTheSelectedItem) {
@@ -205,31 +227,39 @@ TEST_F(PlayerOperationsTest, StoredMinusOneIsCopiedAndARefusedWriteDoesNotStopTh
   EXPECT_EQ(game.PeekDword(Record(7) + 0x104), FakeRecordValue(3, 0x104 / 4));
 }
 
-TEST_F(PlayerOperationsTest, PlayAsWritesTheLow16BitsOfTheIndexAtTheCareerSlot) {
+TEST_F(PlayerOperationsTest, PlayAsWritesTheIndexAtTheCareerSlotOnlyWhenItFits16Bits) {
   game.Map(0x0507EB00, 0x100);
   game.table_base = kFakeTableBase;
   struct Case {
     const char* item;
     std::uint32_t record;
-    ByteBuffer bytes;
+    ByteBuffer bytes;  // empty: nothing may be written
   };
   const Case cases[] = {
       {"300. Bo Adams", 300, {0x2C, 0x01}},
-      {"65541.Bo Adams", 65541, {0x05, 0x00}},
-      {"131071.Bo Adams", 131071, {0xFF, 0xFF}},
+      {"65535.Bo Adams", 65535, {0xFF, 0xFF}},
+      // Cut to 16 bits these would name records 0, 5 and 65535: other players.
+      {"65536.Bo Adams", 65536, {}},
+      {"65541.Bo Adams", 65541, {}},
+      {"131071.Bo Adams", 131071, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    NameRecordAdamsBo(c.record);
+    ListOnlyRecordAdamsBo(c.record);
     list.items = {c.item};
     list.selection = 0;
     game.writes.clear();
     operations.PlayAsPlayer(true);
+    if (c.bytes.empty()) {
+      EXPECT_TRUE(game.writes.empty());
+      continue;
+    }
     ASSERT_EQ(game.writes.size(), 1u);
     EXPECT_EQ(game.writes[0].address, 0x0507EB38u);
     EXPECT_EQ(game.writes[0].bytes, c.bytes);
   }
 
+  ListOnlyRecordAdamsBo(300);
   list.items = {"300. Bo Adams"};
   list.selection = 0;
   game.writes.clear();
@@ -313,6 +343,82 @@ TEST_F(PlayerOperationsTest, AfterChoosingAgainFromTheRefilledListTheOperationsA
   EXPECT_EQ(game.writes[0].bytes, (ByteBuffer{0x02, 0x00}));
 }
 
+TEST_F(PlayerOperationsTest, TheOperationsActWhenTheListReadsItsTextsBackInAnotherCodePage) {
+  // Chinese names only: read back, the item texts keep nothing but the index and spaces.
+  BuildPlayerTable(game, {{"\xD2\xA6", "\xC3\xF7"}, {"\xB2\xE2", "\xCA\xD4"}, {"\xC7\xF2", "\xD4\xB1"}});
+  game.Map(0x0507EB00, 0x100);
+  list.reads_back_in_another_code_page = true;
+  operations.FillPlayerList();
+  const Items filled = list.Items();
+
+  SelectRecord(1);
+  operations.CopyPlayer();
+  EXPECT_EQ(state.Clipboard.Values()[2], FakeRecordValue(1, 2));
+  SelectRecord(2);
+  operations.PastePlayer(true);
+  EXPECT_EQ(game.writes.size(), kPastedElementCount);
+  EXPECT_EQ(game.PeekDword(Record(2) + 0x25C), FakeRecordValue(1, 151));
+  game.writes.clear();
+  operations.PlayAsPlayer(true);
+  ASSERT_EQ(game.writes.size(), 1u);
+  EXPECT_EQ(game.writes[0].bytes, (ByteBuffer{0x02, 0x00}));
+  EXPECT_EQ(list.Items(), filled) << "the list was refilled as if stale";
+  EXPECT_EQ(list.selection, 2);
+}
+
+TEST_F(PlayerOperationsTest, ARecordWithTheSameNamesButOtherNamePointersIsStale) {
+  // Records 1 and 2 are two players of the same name.
+  BuildPlayerTable(game, {{"Adams", "Aaron"}, {"Smith", "Joe"}, {"Smith", "Joe"}, {"Baker", "Bob"}});
+  operations.FillPlayerList();
+  SelectRecord(0);
+  operations.CopyPlayer();
+  // The game drops record 0 and moves every later record up by one.
+  for (std::uint32_t n = 0; n < 4; ++n) {
+    for (std::uint32_t offset : {0u, 4u}) game.PokeDword(Record(n) + offset, *game.PeekDword(Record(n + 1) + offset));
+  }
+
+  SelectRecord(1);  // "1.   Joe Smith": record 1 now holds the other Joe Smith
+  operations.PastePlayer(true);
+  EXPECT_TRUE(game.writes.empty()) << "pasted onto the other Joe Smith";
+  EXPECT_EQ(list.Items(), (Items{"0.   Joe Smith", "1.   Joe Smith", "2.   Bob Baker"}));
+  EXPECT_EQ(list.selection, -1);
+}
+
+TEST_F(PlayerOperationsTest, AStaleListIsRefilledAsTheUserLastMadeIt) {
+  const std::vector<FakePlayer> players = {{"Adams", "Aaron"}, {"Baker", "Bob"}, {"Clark", "Carl"}, {"Baird", "Dan"}};
+  struct Case {
+    const char* made_by;
+    bool find;
+    const char* box_text_at_the_click;  // what the search box shows when paste is clicked
+    std::vector<int> records;
+  };
+  const Case cases[] = {
+      {"refresh, with text typed since", false, "Ba", {0, 1, 2, 3}},
+      {"find", true, "Ba", {1, 3}},
+      {"find, then the box edited", true, "Adams", {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.made_by);
+    BuildPlayerTable(game, players);
+    search.content = "Ba";
+    if (c.find) {
+      operations.FindPlayers();
+    } else {
+      operations.FillPlayerList();
+    }
+    SelectRecord(0);
+    operations.CopyPlayer();
+    game.writes.clear();
+    SwapNames(1, 3);  // the list still shows "1.   Bob Baker" where Dan Baird now is
+    search.content = c.box_text_at_the_click;
+    list.selection = c.find ? 0 : 1;  // the item of record 1 either way
+    operations.PastePlayer(true);
+    EXPECT_TRUE(game.writes.empty());
+    EXPECT_EQ(ListedRecords(list), c.records);
+    EXPECT_EQ(list.selection, -1);
+  }
+}
+
 TEST_F(PlayerOperationsTest, ARecordWhoseNamesCannotBeReadIsStale) {
   BuildPlayerTable(game, {{"Adams", "Aaron"}, {"Baker", "Bob"}});
   game.Map(0x0507EB00, 0x100);
@@ -323,13 +429,6 @@ TEST_F(PlayerOperationsTest, ARecordWhoseNamesCannotBeReadIsStale) {
   operations.PlayAsPlayer(true);
   EXPECT_TRUE(game.writes.empty());
   EXPECT_EQ(list.Items(), (Items{"0.   Aaron Adams"}));
-}
-
-// The records' indexes of the list's items, read back from their texts.
-std::vector<int> ListedRecords(const FakeListBox& list) {
-  std::vector<int> records;
-  for (const std::string& item : list.items) records.push_back(std::stoi(item));
-  return records;
 }
 
 TEST_F(PlayerOperationsTest, FindStartsFromTheFullListAndKeepsMatchesInTableOrder) {
@@ -354,7 +453,8 @@ TEST_F(PlayerOperationsTest, FindStartsFromTheFullListAndKeepsMatchesInTableOrde
     search.content = c.search;
     operations.FindPlayers();
     EXPECT_EQ(ListedRecords(list), c.records);
-    EXPECT_EQ(state.CurrentPlayerIndex, 25);
+    EXPECT_EQ(state.Listed.size(), 25u);
+    EXPECT_TRUE(list.redraw) << "the list must repaint after a find";
   }
 }
 

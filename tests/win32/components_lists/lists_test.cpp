@@ -191,13 +191,20 @@ TEST_F(Lists, LiveBoxesServeThePlayerOperations) {
   LivePlayerListBox list(Live(kPlayers));
   list.Clear();
   EXPECT_EQ(list.CurrentSelection(), -1);
-  for (const char* item : {"1.   Kobe", "2.   Shaq", "3.   Kevin"}) list.Append(item);
-  players::KeepMatchingItems(list, 3, "k");
+  const std::vector<players::ListedPlayer> listed = {{0, 0, "1.   Kobe"}, {0, 0, "2.   Shaq"}, {0, 0, "3.   Kevin"}};
+  for (const players::ListedPlayer& player : listed) list.Append(player.item_text);
+  ::SendMessageA(Live(kPlayers), LB_SETCURSEL, 1, 0);
+  players::KeepMatchingItems(list, listed, "k");
   EXPECT_EQ(list.ItemText(0), "1.   Kobe");
   EXPECT_EQ(list.ItemText(1), "3.   Kevin");
   EXPECT_EQ(list.ItemText(2), "");
-  list.Remove(7);
   EXPECT_EQ(ListItemCount(Live(kPlayers)), 2);
+  EXPECT_EQ(list.CurrentSelection(), -1);
+  // Repainting was held off while the items changed and is on again afterwards: an item
+  // added now makes the list ask for a paint.
+  ::UpdateWindow(Live(kPlayers));
+  list.Append("4.   Karl");
+  EXPECT_TRUE(::GetUpdateRect(Live(kPlayers), nullptr, FALSE));
 
   ::SetWindowTextA(Live(kSearch), "Ko ");
   LiveSearchTextBox search(Live(kSearch));

@@ -81,7 +81,11 @@ Component* WindowObject(HWND hwnd) {
   return named != nullptr ? answer : nullptr;
 }
 
+ProgramMessageFilter program_filter = nullptr;
+
 }  // namespace
+
+void SetProgramMessageFilter(ProgramMessageFilter filter) { program_filter = filter; }
 
 bool PreTranslateFrameMessage(MSG& msg) {
   if (msg.hwnd == nullptr) return false;
@@ -114,7 +118,8 @@ void RunMessageLoopIn(bool modal) {
         state.last_message_code = static_cast<int32_t>(msg.wParam);
         return;
       }
-      if (!PreTranslateFrameMessage(msg)) {
+      const bool filtered = program_filter != nullptr && program_filter(msg);
+      if (!filtered && !PreTranslateFrameMessage(msg)) {
         ::TranslateMessage(&msg);
         ::DispatchMessageA(&msg);
       }

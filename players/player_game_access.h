@@ -14,9 +14,22 @@ namespace quorvane::players {
 using game::ByteBuffer;
 using game::GameAddress;
 
+// Which running game the attachment names: a write made in one game must never be taken
+// back in another, even when it lays out its table at the same address.
+struct GameIdentity {
+  std::int32_t process_id = 0;
+  std::int32_t window = 0;
+  GameAddress table_base = 0;
+  bool operator==(const GameIdentity& other) const {
+    return process_id == other.process_id && window == other.window && table_base == other.table_base;
+  }
+};
+
 class PlayerGameAccess {
  public:
   virtual ~PlayerGameAccess() = default;
+  // The game as the last attach left it.
+  virtual GameIdentity Identity() = 0;
   // Address of player record 0 as the last attach left it.
   virtual GameAddress PlayerTableBase() = 0;
   // Bytes per player record, converted from the game layout at each call.

@@ -20,6 +20,8 @@ class PlayerListBox {
   virtual std::string ItemText(std::int32_t position) = 0;
   // Position of the selected item; -1 when none is selected.
   virtual std::int32_t CurrentSelection() = 0;
+  // Selects the item at `position` and scrolls it into view, raising no event.
+  virtual void Select(std::int32_t position) = 0;
   // Stops (false) or resumes (true) repainting while many items change; resuming repaints.
   virtual void SetRedraw(bool redraw) = 0;
 };

@@ -24,16 +24,20 @@ class RedrawHeld {
 
 }  // namespace
 
-void KeepMatchingItems(PlayerListBox& list, const std::vector<ListedPlayer>& listed,
-                       std::string_view search_text) {
+std::vector<std::uint32_t> KeepMatchingItems(PlayerListBox& list, const std::vector<ListedPlayer>& listed,
+                                             std::string_view search_text) {
   // Taking items off the front of a list box one by one moves the whole list at every step;
   // rebuilding from the fill's own texts costs one pass, and cannot pick up a text the
   // list box altered.
   const RedrawHeld held(list);
   list.Clear();
-  for (const ListedPlayer& player : listed) {
-    if (ItemContainsText(player.item_text, search_text)) list.Append(player.item_text);
+  std::vector<std::uint32_t> kept;
+  for (std::uint32_t record = 0; record < listed.size(); ++record) {
+    if (!ItemContainsText(listed[record].item_text, search_text)) continue;
+    list.Append(listed[record].item_text);
+    kept.push_back(record);
   }
+  return kept;
 }
 
 std::string PlayerOperations::ReadName(GameAddress name_pointer) {
@@ -59,6 +63,7 @@ GameAddress PlayerOperations::RecordAddress(std::uint32_t index) {
 void PlayerOperations::FillPlayerList() {
   list_.Clear();
   state_.Listed.clear();
+  state_.ShownRecords.clear();
   state_.ListShowsFind = false;
   // Counted unsigned so that the count can never overflow into undefined behaviour; the
   // table ends long before, at the first unreadable record.
@@ -69,6 +74,7 @@ void PlayerOperations::FillPlayerList() {
                         FormatPlayerItemText(index, names.name_a, names.name_b)};
     list_.Append(listed.item_text);
     state_.Listed.push_back(std::move(listed));
+    state_.ShownRecords.push_back(index);
   }
 }
 
@@ -97,13 +103,17 @@ bool PlayerOperations::RecordStillListed(std::uint32_t index) {
          FormatPlayerItemText(index, names.name_a, names.name_b) == listed.item_text;
 }
 
-bool PlayerOperations::RefillIfStale(std::uint32_t index) {
-  if (RecordStillListed(index)) return false;
+void PlayerOperations::RefillAsLastMade() {
   if (state_.ListShowsFind) {
     FindPlayers();
   } else {
     FillPlayerList();
   }
+}
+
+bool PlayerOperations::RefillIfStale(std::uint32_t index) {
+  if (RecordStillListed(index)) return false;
+  RefillAsLastMade();
   return true;
 }
 
@@ -124,11 +134,18 @@ void PlayerOperations::PastePlayer(bool game_window_found) {
   // and without the game's window the process id may belong to another program.
   if (!index || !game_window_found || !state_.Clipboard.HoldsCompleteCopy()) return;
   if (RefillIfStale(*index)) return;
-  const GameAddress record = RecordAddress(*index);
+  WriteEntry entry{WriteKind::kPaste, game_.Identity(), *index, RecordAddress(*index), state_.Listed[*index], {}};
   const auto& values = state_.Clipboard.Values();
+  // What the record holds first, so that the paste can be taken back; a value that cannot
+  // be read means the record is not what the list shows.
   for (const std::uint8_t element : PastedElements()) {
-    game_.WriteDword(RecordElementAddress(record, element), values[element]);
+    const GameAddress address = RecordElementAddress(entry.record_address, element);
+    const std::optional<std::int32_t> before = game_.ReadDword(address);
+    if (!before) return;
+    entry.values.push_back({address, 4, static_cast<std::uint32_t>(*before), static_cast<std::uint32_t>(values[element])});
   }
+  for (const WrittenValue& value : entry.values) game_.WriteDword(value.address, static_cast<std::int32_t>(value.after));
+  state_.History.Record(std::move(entry));
 }
 
 void PlayerOperations::PlayAsPlayer(bool game_window_found) {
@@ -137,13 +154,17 @@ void PlayerOperations::PlayAsPlayer(bool game_window_found) {
   // Cut to 16 bits, record 65541 would name record 5: another player than the one chosen.
   if (*index > kHighestCareerPlayerIndex) return;
   if (RefillIfStale(*index)) return;
-  const ByteBuffer low_word = {static_cast<std::uint8_t>(*index & 0xFF), static_cast<std::uint8_t>(*index >> 8)};
-  game_.WriteBytes(game_.CareerPlayerSlot(), low_word);
+  const GameAddress slot = game_.CareerPlayerSlot();
+  const std::optional<std::uint32_t> before = ReadValue(slot, 2);
+  if (!before) return;
+  WriteValue(slot, 2, *index);
+  state_.History.Record({WriteKind::kPlayAs, game_.Identity(), *index, RecordAddress(*index), state_.Listed[*index],
+                         {{slot, 2, *before, *index}}});
 }
 
 void PlayerOperations::FindPlayers() {
   FillPlayerList();
-  KeepMatchingItems(list_, state_.Listed, search_.Content());
+  state_.ShownRecords = KeepMatchingItems(list_, state_.Listed, search_.Content());
   state_.ListShowsFind = true;
 }
 

@@ -22,8 +22,9 @@ inline constexpr std::uint32_t kHighestCareerPlayerIndex = 0xFFFF;
 // Replaces the list's items with those of `listed` whose text contains `search_text`
 // (ItemContainsText), in table order, with repainting held off meanwhile. Nothing is left
 // selected. Takes the texts the fill built, so its cost is linear in the table's length.
-void KeepMatchingItems(PlayerListBox& list, const std::vector<ListedPlayer>& listed,
-                       std::string_view search_text);
+// Returns the records kept, in list order.
+std::vector<std::uint32_t> KeepMatchingItems(PlayerListBox& list, const std::vector<ListedPlayer>& listed,
+                                             std::string_view search_text);
 
 // The operations over one set of state, list, search box and game. The references must
 // outlive the object; the object holds nothing else.
@@ -52,19 +53,31 @@ class PlayerOperations {
   // stale list, it reads no dword and leaves the clipboard as it was.
   void CopyPlayer();
 
-  // Writes the clipboard's 148 pasted elements over the selected player's record. Writes
-  // nothing when no item is selected, the last attach did not find the game's window, the
-  // clipboard holds no complete copy or the list is stale; a refused write does not stop
-  // the others.
+  // Writes the clipboard's 148 pasted elements over the selected player's record, after
+  // reading what they hold for the write history. Writes nothing when no item is selected,
+  // the last attach did not find the game's window, the clipboard holds no complete copy,
+  // the list is stale or any of the 148 values cannot be read first; a refused write does
+  // not stop the others.
   void PastePlayer(bool game_window_found);
 
   // Writes the selected player's index as 16 bits, low byte first, at the career player
-  // slot. Writes nothing when no item is selected, the index does not fit the slot, the last
-  // attach did not find the game's window or the list is stale.
+  // slot, after reading the slot for the write history. Writes nothing when no item is
+  // selected, the index does not fit the slot, the last attach did not find the game's
+  // window, the list is stale or the slot cannot be read first.
   void PlayAsPlayer(bool game_window_found);
 
   // Refills the list, then keeps only the items containing the search box's text.
   void FindPlayers();
+
+  // Takes back the newest paste or play-as not yet taken back, and selects the player whose
+  // record it changed (for play-as, the career player again). Only in the game it was made
+  // in, while its record still shows the same player and every value it wrote holds either
+  // the value written or the value before; otherwise writes nothing, forgets the entry and
+  // refills the list as a stale click does. Nothing happens when there is nothing to undo.
+  void UndoLastWrite();
+
+  // Applies again the newest write taken back, under the same conditions as UndoLastWrite.
+  void RedoLastWrite();
 
  private:
   struct RecordNames {
@@ -86,6 +99,18 @@ class PlayerOperations {
   // Refills the list as it was last made and returns true when record `index` is not what
   // the list shows; false, touching nothing, otherwise.
   bool RefillIfStale(std::uint32_t index);
+  // Refills the list as it was last made (a find again with the box's current text).
+  void RefillAsLastMade();
+  // The value `size` bytes wide at `address`; nothing when it cannot be read.
+  std::optional<std::uint32_t> ReadValue(GameAddress address, std::uint32_t size);
+  bool WriteValue(GameAddress address, std::uint32_t size, std::uint32_t value);
+  // True when `entry` may be applied in either direction now (see UndoLastWrite).
+  bool EntryStillApplies(const WriteEntry& entry);
+  // Writes every value of `entry` as before (undo) or after it (redo), then selects the
+  // item of the player concerned.
+  void ApplyEntry(const WriteEntry& entry, bool undo);
+  // Selects the item of record `record` when the list shows it; CurrentPlayerIndex follows.
+  void SelectShownRecord(std::uint32_t record);
 
   PlayerState& state_;
   PlayerListBox& list_;

@@ -38,6 +38,10 @@ int32_t ListCurrentSelection(HWND list) {
   return selection < 0 ? -1 : static_cast<int32_t>(selection);
 }
 
+void SelectListItem(HWND list, int32_t position) {
+  ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(position), 0);
+}
+
 int32_t ListItemCount(HWND list) {
   const LRESULT count = ::SendMessageA(list, LB_GETCOUNT, 0, 0);
   return count < 0 ? 0 : static_cast<int32_t>(count);

@@ -29,6 +29,10 @@ bool DeleteListItem(HWND list, int32_t position);
 // multiple-selection mode.
 int32_t ListCurrentSelection(HWND list);
 
+// Selects the item at `position` (LB_SETCURSEL, which scrolls it into view and notifies
+// nobody); -1 removes the selection.
+void SelectListItem(HWND list, int32_t position);
+
 // The number of items; 0 for a window that is not a list.
 int32_t ListItemCount(HWND list);
 

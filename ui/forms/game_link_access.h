@@ -8,6 +8,7 @@ namespace quorvane {
 
 class GameLinkAccess : public players::PlayerGameAccess {
  public:
+  players::GameIdentity Identity() override;
   players::GameAddress PlayerTableBase() override;
   std::uint32_t PlayerRecordSize() override;
   players::GameAddress CareerPlayerSlot() override;

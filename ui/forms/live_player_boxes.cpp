@@ -15,6 +15,8 @@ void LivePlayerListBox::SetRedraw(bool redraw) { SetListRedraw(list_, redraw); }
 
 std::int32_t LivePlayerListBox::CurrentSelection() { return ListCurrentSelection(list_); }
 
+void LivePlayerListBox::Select(std::int32_t position) { SelectListItem(list_, position); }
+
 std::string LiveSearchTextBox::Content() { return WindowText(edit_); }
 
 }  // namespace quorvane

@@ -21,6 +21,7 @@ class LivePlayerListBox : public players::PlayerListBox {
   // Empty for a position outside the list.
   std::string ItemText(std::int32_t position) override;
   std::int32_t CurrentSelection() override;
+  void Select(std::int32_t position) override;
   void SetRedraw(bool redraw) override;
 
  private:

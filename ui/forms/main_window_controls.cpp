@@ -24,6 +24,7 @@ class MainList : public players::PlayerListBox {
   void Append(std::string_view text) override { Live().Append(text); }
   std::string ItemText(std::int32_t position) override { return Live().ItemText(position); }
   std::int32_t CurrentSelection() override { return Live().CurrentSelection(); }
+  void Select(std::int32_t position) override { Live().Select(position); }
   void SetRedraw(bool redraw) override { Live().SetRedraw(redraw); }
 
  private:

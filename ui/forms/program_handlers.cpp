@@ -11,6 +11,7 @@
 #include "ui/forms/game_link_access.h"
 #include "ui/forms/handler_offsets.h"
 #include "ui/forms/main_window_controls.h"
+#include "ui/forms/program_operations.h"
 #include "ui/template/frame_link.h"
 
 namespace quorvane {
@@ -20,10 +21,7 @@ constexpr uint32_t kTimerPeriodMs = 500;
 constexpr int32_t kTimerInterval = kFirstOwnProperty + 0;
 constexpr int32_t kListCurrentSelection = kFirstOwnProperty + 8;
 
-players::PlayerOperations Operations() {
-  static GameLinkAccess game;
-  return players::PlayerOperations(players::Players, MainPlayerList(), MainSearchBox(), game);
-}
+players::PlayerOperations Operations() { return ProgramPlayerOperations(); }
 
 HandlerResult MainWindowCreated(const int32_t*, int32_t) {
   const ServiceTable& services = Services();

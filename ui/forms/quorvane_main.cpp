@@ -7,10 +7,12 @@
 #include "app/application_state.h"
 #include "app/end_program.h"
 #include "app/frame_initialisation.h"
+#include "app/frame_services.h"
 #include "app/service_table.h"
 #include "ui/forms/embedded_template.h"
 #include "ui/forms/form_ids.h"
 #include "ui/forms/program_handlers.h"
+#include "ui/forms/undo_keys.h"
 #include "widgets/runtime_libraries.h"
 
 namespace {
@@ -38,6 +40,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   services.auxiliary_call(kAuxInitialiseFrame, reinterpret_cast<intptr_t>(&startup), 0);
   _fpreset();
   services.auxiliary_call(kAuxSetCleanupRoutine, reinterpret_cast<intptr_t>(&ProgramCleanup), 0);
+  SetProgramMessageFilter(&HandleUndoKeys);
   services.load_start_window(kMainWindowFormId);
   services.run_message_loop();
   // The normal end: the end sequence, then the quit message's code.

@@ -24,6 +24,10 @@ class FakeGame : public PlayerGameAccess {
     bool succeeded;
   };
 
+  GameIdentity Identity() override {
+    ++calls;
+    return {process_id, window, table_base};
+  }
   GameAddress PlayerTableBase() override {
     ++calls;
     return table_base;
@@ -51,6 +55,8 @@ class FakeGame : public PlayerGameAccess {
   std::optional<std::int32_t> PeekDword(GameAddress address) const;
 
   GameAddress table_base = 0;
+  std::int32_t process_id = 1234;
+  std::int32_t window = 0x10010;
   GameAddress career_slot = 0x0507EB38;
   std::set<GameAddress> refused_reads;   // a transfer starting here fails
   std::set<GameAddress> refused_writes;  // a transfer starting here fails

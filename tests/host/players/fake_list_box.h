@@ -29,6 +29,7 @@ class FakeListBox : public PlayerListBox {
     return text;
   }
   std::int32_t CurrentSelection() override { return selection; }
+  void Select(std::int32_t position) override { selection = Contains(position) ? position : -1; }
   void SetRedraw(bool on) override {
     redraw = on;
     ++redraw_changes;

@@ -1,5 +1,8 @@
 #include "tests/win32/support/real_input.h"
 
+#include <iterator>
+#include <vector>
+
 #include "tests/win32/support/wine_pace.h"
 
 namespace quorvane::test {
@@ -50,6 +53,22 @@ void PressKey(WORD key) {
   inputs[0].ki.wVk = inputs[1].ki.wVk = key;
   inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
   ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+void PressKeyWith(std::initializer_list<WORD> modifiers, WORD key, int presses) {
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD vk, DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  for (WORD modifier : modifiers) add(modifier, 0);
+  for (int i = 0; i < presses; ++i) add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it) add(*it, KEYEVENTF_KEYUP);
+  ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 }  // namespace quorvane::test

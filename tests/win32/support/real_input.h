@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+
 namespace quorvane::test {
 
 // Moves the pointer to `screen` by an absolute move in the input stream and waits (up to
@@ -17,5 +19,10 @@ void ClickAtScreen(POINT screen);
 
 // Presses and releases `key`.
 void PressKey(WORD key);
+
+// Presses `key` while `modifiers` (up to three, e.g. VK_CONTROL) are held: the modifiers
+// go down in order, `key` goes down `presses` times (a held key repeating), then everything
+// comes up in reverse order.
+void PressKeyWith(std::initializer_list<WORD> modifiers, WORD key, int presses = 1);
 
 }  // namespace quorvane::test

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game_attach.h"
+#include "players/player_clipboard.h"
 #include "players/player_operations.h"
 #include "players/player_record.h"
 #include "tests/win32/support/standin_game.h"
@@ -111,9 +112,9 @@ int main(int argc, char** argv) {
   std::vector<int> counts;
   for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
   if (counts.empty()) counts = {1500, 20000};
-  std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s %10s %10s\n", "players", "fill ms", "bare ms",
+  std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s %10s %10s %10s\n", "players", "fill ms", "bare ms",
               "ratio", "find ms", "find/fill", "limit ms", "bare/limit", "copy ms", "paste ms", "play-as ms",
-              "check ms");
+              "check ms", "before ms");
   for (int count : counts) {
     if (count <= 0) continue;
     test::StandinGame game = test::StandinGame::Start(L"--players " + std::to_wstring(count));
@@ -154,9 +155,16 @@ int main(int argc, char** argv) {
       BareName(game.id(), record, players::kNameAElement);
       BareName(game.id(), record, players::kNameBElement);
     });
-    std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f   (%zu records)\n",
+    // What paste adds to be taken back: the 148 values it overwrites, read one by one first.
+    const double before_image = MedianMs(runs, [&] {
+      for (const uint8_t element : players::PastedElements()) {
+        int32_t value = 0;
+        ReadFromGame(game.id(), players::RecordElementAddress(record, element), &value, sizeof(value));
+      }
+    });
+    std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f %10.1f   (%zu records)\n",
                 count, fill, bare, fill / bare, find, find / fill, limit, bare / limit, copy, paste, play_as, check,
-                bare_count);
+                before_image, bare_count);
     ::DestroyWindow(list);
   }
   return 0;

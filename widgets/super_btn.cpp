@@ -15,8 +15,6 @@ namespace {
 
 constexpr LONG kButtonTypeBits = 0x1F;
 
-// Whether `self` is still the component of `hwnd` (an event handler may have destroyed it).
-
 int32_t Int(const PropertyValue& value) { return static_cast<int32_t>(value.word); }
 
 void BorrowBytes(const std::vector<uint8_t>& bytes, PropertyValue& value) {
@@ -248,8 +246,8 @@ LRESULT SuperBtn::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ENABLE: {
       const LRESULT result = Component::HandleMessage(message, wparam, lparam);
       if (wparam == FALSE && StillMapsTo(self, this)) {
-        HandOnFocus();
         ClearHover();
+        HandOnFocus();  // last: the focus events it raises may destroy this button
       }
       return result;
     }

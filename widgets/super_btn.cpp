@@ -15,9 +15,14 @@ namespace {
 
 constexpr LONG kButtonTypeBits = 0x1F;
 
-// Whether `self` is still the component of `hwnd` (an event handler may have destroyed it).
-
 int32_t Int(const PropertyValue& value) { return static_cast<int32_t>(value.word); }
+
+COLORREF LightenedFace() { return LightenColour(::GetSysColor(COLOR_BTNFACE), kHoverLighten); }
+
+// A stored colour as it shows now: the sentinels stand for system colours.
+COLORREF ShownColour(uint32_t colour, int system_index) {
+  return colour == kLightenedFaceColour ? LightenedFace() : ResolveColour(colour, system_index);
+}
 
 void BorrowBytes(const std::vector<uint8_t>& bytes, PropertyValue& value) {
   value.data = bytes.empty() ? nullptr : bytes.data();
@@ -43,7 +48,6 @@ Component* SuperBtn::Create(const ComponentCreateParams& params) {
     button->default_button_ = true;
     style |= BS_DEFPUSHBUTTON;
   }
-  button->TakeColours();
   button->PreparePicture(StateSlot::kOut, false);
   button->PreparePicture(StateSlot::kIn, false);
   button->PreparePicture(StateSlot::kDisabled, false);
@@ -77,22 +81,22 @@ void SuperBtn::TakeStyleBack() {
   }
 }
 
-void SuperBtn::TakeColours() {
-  colours_.fg_out = ResolveColour(props_.FgColorOut, COLOR_BTNTEXT);
-  colours_.bk_out = ResolveColour(props_.BkColorOut, COLOR_BTNFACE);
-  colours_.fg_in = ResolveColour(props_.FgColorIn, COLOR_BTNTEXT);
-  colours_.bk_in = ResolveColour(props_.BkColorIn, COLOR_BTNFACE);
-  colours_.fg_focus = ResolveColour(props_.FgColorFocus, COLOR_BTNTEXT);
-  colours_.bk_focus = ResolveColour(props_.BkColorFocus, COLOR_BTNFACE);
-}
-
 ButtonColours SuperBtn::DisplayColours() const {
-  if (props_.DefaultColor == 0) return colours_;
-  ButtonColours system;
-  system.fg_out = system.fg_in = system.fg_focus = ::GetSysColor(COLOR_BTNTEXT);
-  system.bk_out = system.bk_focus = ::GetSysColor(COLOR_BTNFACE);
-  system.bk_in = LightenColour(::GetSysColor(COLOR_BTNFACE), kHoverLighten);
-  return system;
+  // Taken at every paint, so a change of the system's colours shows at the next one.
+  ButtonColours shown;
+  if (props_.DefaultColor != 0) {
+    shown.fg_out = shown.fg_in = shown.fg_focus = ::GetSysColor(COLOR_BTNTEXT);
+    shown.bk_out = shown.bk_focus = ::GetSysColor(COLOR_BTNFACE);
+    shown.bk_in = LightenedFace();
+    return shown;
+  }
+  shown.fg_out = ShownColour(props_.FgColorOut, COLOR_BTNTEXT);
+  shown.bk_out = ShownColour(props_.BkColorOut, COLOR_BTNFACE);
+  shown.fg_in = ShownColour(props_.FgColorIn, COLOR_BTNTEXT);
+  shown.bk_in = ShownColour(props_.BkColorIn, COLOR_BTNFACE);
+  shown.fg_focus = ShownColour(props_.FgColorFocus, COLOR_BTNTEXT);
+  shown.bk_focus = ShownColour(props_.BkColorFocus, COLOR_BTNFACE);
+  return shown;
 }
 
 void SuperBtn::PreparePicture(StateSlot slot, bool redraw) {
@@ -248,8 +252,8 @@ LRESULT SuperBtn::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ENABLE: {
       const LRESULT result = Component::HandleMessage(message, wparam, lparam);
       if (wparam == FALSE && StillMapsTo(self, this)) {
-        HandOnFocus();
         ClearHover();
+        HandOnFocus();  // last: the focus events it raises may destroy this button
       }
       return result;
     }
@@ -327,7 +331,6 @@ bool SuperBtn::SetOwnProperty(int index, const PropertyValue& value) {
       uint32_t* fields[] = {&props_.FgColorOut, &props_.BkColorOut, &props_.FgColorIn,
                             &props_.BkColorIn,  &props_.FgColorFocus, &props_.BkColorFocus};
       *fields[index - kSuperBtnFgColorOut] = value.word;
-      TakeColours();
       if (props_.DefaultColor != 0) return false;
       break;
     }
@@ -376,7 +379,9 @@ void SuperBtn::GetOwnProperty(int index, PropertyValue& value) {
     case kSuperBtnFgColorOut: value.word = props_.FgColorOut; break;
     case kSuperBtnBkColorOut: value.word = props_.BkColorOut; break;
     case kSuperBtnFgColorIn: value.word = props_.FgColorIn; break;
-    case kSuperBtnBkColorIn: value.word = props_.BkColorIn; break;
+    case kSuperBtnBkColorIn:
+      value.word = props_.BkColorIn == kLightenedFaceColour ? LightenedFace() : props_.BkColorIn;
+      break;
     case kSuperBtnFgColorFocus: value.word = props_.FgColorFocus; break;
     case kSuperBtnBkColorFocus: value.word = props_.BkColorFocus; break;
     case kSuperBtnStandardSound: word(props_.StandardSound); break;

@@ -46,7 +46,6 @@ class SuperBtn : public Component {
   SuperBtn(const ComponentCreateParams& params, SuperBtnProperties props);
 
   void TakeStyleBack();
-  void TakeColours();
   ButtonColours DisplayColours() const;
   void PreparePicture(StateSlot slot, bool redraw);
   void ApplyFont();
@@ -64,7 +63,6 @@ class SuperBtn : public Component {
   bool checked_ = false;
   bool default_button_ = false;
   bool hover_ = false;
-  ButtonColours colours_;  // the stored colours with the background sentinel replaced
   std::array<std::optional<KeyedPicture>, 3> pictures_;  // In, Out, Disabled
   WaveBytes over_sound_;
   WaveBytes click_sound_;

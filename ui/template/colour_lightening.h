@@ -12,8 +12,9 @@ constexpr int32_t kHoverLighten = 32;
 // leaves 0..255 (the hue is kept). An amount outside -255..255 leaves it unchanged.
 uint32_t LightenColour(uint32_t colour, int32_t amount);
 
-// The system's button face lightened by kHoverLighten. Where no system is asked (the
-// host build) the face is the standard one, 0x00F0F0F0.
-uint32_t DefaultHoverBackColour();
+// Stands for the system's button face lightened by kHoverLighten: an image button's default
+// background under the pointer. It is resolved when the button paints, so a change of the
+// system's colours shows; a property read gives the colour it stands for at that moment.
+constexpr uint32_t kLightenedFaceColour = 0xFE000000u;
 
 }  // namespace quorvane

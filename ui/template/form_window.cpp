@@ -93,7 +93,7 @@ Component* FormWindow::Create(const ComponentCreateParams& params) {
   WindowProperties props;
   if (!ReadWindowProperties(params.property_block, props).ok()) return nullptr;
   const FormStyles styles = FormWindowStyles(props);
-  DWORD style = styles.style | (params.style & (WS_DISABLED | WS_TABSTOP));
+  DWORD style = styles.style | (params.style & WS_DISABLED);
   int left = params.left;
   int top = params.top;
   switch (props.StartPosition) {
@@ -432,8 +432,11 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_ACTIVATE: {
       const bool active = LOWORD(wparam) != WA_INACTIVE;
+      // The original procedure sets the focus, which raises focus events: a handler may
+      // destroy the form there.
+      HWND self = hwnd();
       const LRESULT result = CallOriginal(message, wparam, lparam);
-      if (!::IsWindow(hwnd())) return result;
+      if (!StillMapsTo(self, this)) return result;
       if (!OnActivate(active)) return result;
       if (active && last_focus_ != nullptr && ::IsWindow(last_focus_) && ::IsChild(hwnd(), last_focus_)) {
         ::SetFocus(last_focus_);

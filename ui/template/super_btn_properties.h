@@ -37,7 +37,7 @@ struct SuperBtnProperties {
   uint32_t FgColorOut = kSystemDefaultColor;
   uint32_t BkColorOut = kSystemDefaultColor;
   uint32_t FgColorIn = kSystemDefaultColor;
-  uint32_t BkColorIn = DefaultHoverBackColour();  // the button face lightened by 32
+  uint32_t BkColorIn = kLightenedFaceColour;  // the button face lightened by 32, read at paint time
   uint32_t FgColorFocus = kSystemDefaultColor;
   uint32_t BkColorFocus = kSystemDefaultColor;
   int32_t StandardSound = 0;

@@ -391,10 +391,9 @@ TEST(PropertyCodecs, DefaultsWhereTheBlockIsSilent) {
   EXPECT_EQ(btn.caption, "\xB3\xAC\xBC\xB6\xB0\xB4\xC5\xA5");
   EXPECT_EQ(btn.DefaultColor, 1);
   EXPECT_EQ(btn.DrawBorder, 1);
-  // Under the pointer: the button face lightened by 32, a colour and not the sentinel (which
-  // stands for the plain face). The host's face is the standard 240,240,240, which has only
-  // 15 of room.
-  EXPECT_EQ(btn.BkColorIn, 0x00FFFFFFu);
+  // Under the pointer: the button face lightened by 32, which has a mark of its own (the
+  // sentinel stands for the plain face); the button reads the face when it paints.
+  EXPECT_EQ(btn.BkColorIn, kLightenedFaceColour);
   EXPECT_EQ(btn.BkColorOut, kSystemDefaultColor);
   TransLabelProperties label;
   ASSERT_TRUE(ReadTransLabelProperties(ByteView{}, label).ok());

@@ -295,8 +295,46 @@ TEST_F(SuperBtnTest, CheckBoxModeTogglesBeforeTheEventAndAnswersCheckMessages) {
   EXPECT_EQ(::GetWindowLongA(check, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
 }
 
-TEST(SuperBtnDefaults, TheBackgroundUnderThePointerIsTheSystemsButtonFaceLightenedBy32) {
-  EXPECT_EQ(SuperBtnProperties{}.BkColorIn, LightenColour(::GetSysColor(COLOR_BTNFACE), 32));
+// Sets the system's button face for as long as it lives, then puts the old one back.
+class ButtonFaceChange {
+ public:
+  explicit ButtonFaceChange(COLORREF face) : old_(::GetSysColor(COLOR_BTNFACE)) { Set(face); }
+  ~ButtonFaceChange() { Set(old_); }
+  ButtonFaceChange(const ButtonFaceChange&) = delete;
+  ButtonFaceChange& operator=(const ButtonFaceChange&) = delete;
+
+ private:
+  static void Set(COLORREF face) {
+    const INT element = COLOR_BTNFACE;
+    ::SetSysColors(1, &element, &face);
+  }
+  COLORREF old_;
+};
+
+TEST_F(SuperBtnTest, TheButtonFaceIsReadWhenTheButtonPaintsSoAChangeOfTheSystemsColoursShows) {
+  // Under the pointer the default is the face lightened by 32, whatever the face is then.
+  EXPECT_EQ(SuperBtnProperties{}.BkColorIn, kLightenedFaceColour);
+  SuperBtn* caption = Button(kCaption);
+  ASSERT_NE(caption, nullptr);
+  HWND button = caption->hwnd();
+  for (int index : {kSuperBtnBkColorOut, kSuperBtnBkColorFocus}) {
+    WriteComponentProperty(kForm, kCaption, kFirstOwnProperty + index, -1, kSystemDefaultColor, 0);
+  }
+  WriteComponentProperty(kForm, kCaption, kFirstOwnProperty + kSuperBtnBkColorIn, -1, kLightenedFaceColour, 0);
+  EXPECT_EQ(ReadComponentProperty(kForm, kCaption, kFirstOwnProperty + kSuperBtnBkColorIn, -1),
+            LightenColour(::GetSysColor(COLOR_BTNFACE), 32));
+
+  const COLORREF face = RGB(40, 150, 90);
+  const COLORREF lightened = RGB(72, 182, 122);
+  ButtonFaceChange change(face);
+  ::InvalidateRect(button, nullptr, TRUE);
+  Settle(button);
+  EXPECT_EQ(CaptureClient(button).At(3, 3), face) << "a face read before the change";
+  MoveTo(button, {52, 20});
+  ASSERT_TRUE(PumpUntil([&] { return caption->hover(); }));
+  Settle(button);
+  EXPECT_EQ(CaptureClient(button).At(3, 3), lightened);
+  EXPECT_EQ(ReadComponentProperty(kForm, kCaption, kFirstOwnProperty + kSuperBtnBkColorIn, -1), lightened);
 }
 
 TEST_F(SuperBtnTest, DefaultStyleMakesTheDefaultPushButton) {

@@ -291,9 +291,11 @@ TEST_F(TextComponents, ALinkWhoseClickHandlerDestroysTheFormTouchesNothingOfItse
   Pump();
   POINT centre{100, 20};
   ::ClientToScreen(doomed, &centre);
-  // Freed blocks are quarantined in this executable: a write into the link's object after
-  // its handler destroyed it shows as a changed block.
-  const std::size_t written_before = FreedBlocksWrittenTo();
+  // Freed blocks are no-access pages in this executable: a read or write of the link's
+  // object after its handler destroyed it faults and is counted. The click's objects must
+  // still find pages of their own, or they would come from the heap unwatched.
+  ASSERT_TRUE(QuarantineHasRoomFor(2048, 1024));
+  const std::size_t accesses_before = FreedBlockAccessesSoFar();
   ClickAtScreen(centre);
   EXPECT_TRUE(WaitUntil(5000, [&] {
     ProcessPendingMessages();
@@ -301,7 +303,8 @@ TEST_F(TextComponents, ALinkWhoseClickHandlerDestroysTheFormTouchesNothingOfItse
   })) << "the handler did not run";
   ::Sleep(1000);
   ProcessPendingMessages();
-  EXPECT_EQ(FreedBlocksWrittenTo(), written_before) << "a destroyed object was written to";
+  EXPECT_EQ(FreedBlockAccessesSoFar(), accesses_before)
+      << "a destroyed object was touched by the code at " << LastFreedBlockAccess().code;
   EXPECT_EQ(RecorderBrowser::Recorded().find(L"doomed"), std::wstring::npos)
       << "the destroyed link still opened its target";
 }

@@ -2,7 +2,10 @@
 # once per machine, and where the native wineserver lives on a machine that emulates 32-bit
 # code (scripts/setup fetches it there).
 
+# Decided here once: an empty variable counts as unset. CMake takes the folder from
+# QUORVANE_CACHE in its environment, so the libjpeg build is looked for where setup put it.
 QUORVANE_CACHE_DIR="${QUORVANE_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/quorvane}"
+export QUORVANE_CACHE="$QUORVANE_CACHE_DIR"
 
 # The installed 32-bit Wine's package version.
 wine_package_version() {

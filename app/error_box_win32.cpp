@@ -2,11 +2,12 @@
 
 #include "app/error_box.h"
 #include "app/runtime_error_text.h"
+#include "text/gbk_text.h"
 
 namespace quorvane {
 
 void ShowErrorBox(const std::string& text) {
-  ::MessageBoxA(nullptr, text.c_str(), kErrorBoxTitle, MB_OK | MB_ICONERROR);
+  ::MessageBoxW(nullptr, WideFromGbk(text).c_str(), WideFromGbk(kErrorBoxTitle).c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace quorvane

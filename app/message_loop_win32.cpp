@@ -71,7 +71,7 @@ class IdleReset {
 // the window names when asked; an answer that is no known component counts as none.
 Component* WindowObject(HWND hwnd) {
   if (Component* component = Component::FromHandle(hwnd)) return component;
-  auto* answer = reinterpret_cast<Component*>(::SendMessageA(hwnd, kQueryComponentObject, 0, 0));
+  auto* answer = reinterpret_cast<Component*>(::SendMessageW(hwnd, kQueryComponentObject, 0, 0));
   if (answer == nullptr) return nullptr;
   HWND named = nullptr;
   // Only trusted when the pointer is the object registered for its own window.
@@ -104,16 +104,16 @@ void RunMessageLoopIn(bool modal) {
   uint32_t counter = 0;
   MSG msg;
   for (;;) {
-    while (idle_wanted && !::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+    while (idle_wanted && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
       if (!idle.Run(counter++)) idle_wanted = false;
       if (modal && state.modal_window_id == 0) return;
     }
     do {
       if (modal) {
-        if (::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message == WM_QUIT) return;
+        if (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message == WM_QUIT) return;
         if (state.modal_window_id == 0) return;
       }
-      const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+      const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
       if (got == 0 || got == -1) {
         state.last_message_code = static_cast<int32_t>(msg.wParam);
         return;
@@ -121,14 +121,14 @@ void RunMessageLoopIn(bool modal) {
       const bool filtered = program_filter != nullptr && program_filter(msg);
       if (!filtered && !PreTranslateFrameMessage(msg)) {
         ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+        ::DispatchMessageW(&msg);
       }
       if (modal && state.modal_window_id == 0) return;
       if (reset.After(msg)) {
         idle_wanted = true;
         counter = 0;
       }
-    } while (::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    } while (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));
   }
 }
 
@@ -147,11 +147,11 @@ void RunMessageLoop() {
 
 void ProcessPendingMessages() {
   MSG msg;
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT) {
-    if (!::GetMessageA(&msg, nullptr, 0, 0)) return;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT) {
+    if (!::GetMessageW(&msg, nullptr, 0, 0)) return;
     if (!PreTranslateFrameMessage(msg)) {
       ::TranslateMessage(&msg);
-      ::DispatchMessageA(&msg);
+      ::DispatchMessageW(&msg);
     }
   }
 }

@@ -12,7 +12,7 @@ bool OnMainThread(const ApplicationState& state) {
 
 void RelayEndToMainThread(ApplicationState& state, int32_t exit_code) {
   if (state.relay_window != nullptr) {
-    ::SendMessageA(static_cast<HWND>(state.relay_window), kRelayEndProgram, static_cast<WPARAM>(exit_code), 0);
+    ::SendMessageW(static_cast<HWND>(state.relay_window), kRelayEndProgram, static_cast<WPARAM>(exit_code), 0);
   }
 }
 

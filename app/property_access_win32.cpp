@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/byte_set_value.h"
@@ -10,6 +11,7 @@
 #include "app/runtime_error.h"
 #include "app/runtime_error_text.h"
 #include "app/text_value.h"
+#include "text/gbk_text.h"
 #include "ui/template/component.h"
 #include "ui/template/font_fields.h"
 #include "ui/template/window_builder.h"
@@ -38,7 +40,7 @@ Target Find(UnitId window_id, UnitId component_id) {
   return target;
 }
 
-bool HasParentWindow(HWND hwnd) { return (::GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
+bool HasParentWindow(HWND hwnd) { return (::GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) != 0; }
 
 // The live rectangle, in the parent's client coordinates for a child window.
 RECT LiveRect(HWND hwnd) {
@@ -175,11 +177,24 @@ FontBlock CurrentFont(Component& component, int own_index) {
   component.GetOwnProperty(own_index, value);
   FontBlock font;
   if (DecodeFontBlock(ByteView(value.data, value.length), font)) return font;
-  LOGFONTA system{};
-  ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof(system), &system);
-  std::vector<uint8_t> bytes(sizeof(system));
-  std::memcpy(bytes.data(), &system, sizeof(system));
-  DecodeFontBlock(ByteView(bytes), font);
+  LOGFONTW system{};
+  if (::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(system), &system) == 0) return font;
+  font.Height = system.lfHeight;
+  font.Width = system.lfWidth;
+  font.Escapement = system.lfEscapement;
+  font.Orientation = system.lfOrientation;
+  font.Weight = system.lfWeight;
+  font.Italic = system.lfItalic;
+  font.Underline = system.lfUnderline;
+  font.StrikeOut = system.lfStrikeOut;
+  font.CharSet = system.lfCharSet;
+  font.OutPrecision = system.lfOutPrecision;
+  font.ClipPrecision = system.lfClipPrecision;
+  font.Quality = system.lfQuality;
+  font.PitchAndFamily = system.lfPitchAndFamily;
+  // The face name as GBK, as the stored fonts keep theirs.
+  const std::string face = GbkFromWide(system.lfFaceName);
+  std::copy_n(face.begin(), std::min(face.size(), font.FaceName.size() - 1), font.FaceName.begin());
   return font;
 }
 

@@ -5,28 +5,28 @@
 namespace quorvane {
 namespace {
 
-constexpr char kRelayClass[] = "QuorvaneRelayWindow";
+constexpr wchar_t kRelayClass[] = L"QuorvaneRelayWindow";
 
 LRESULT CALLBACK RelayProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == kRelayEndProgram) EndProgram(static_cast<int32_t>(wparam));
-  return ::DefWindowProcA(hwnd, message, wparam, lparam);
+  return ::DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 }  // namespace
 
 HWND CreateRelayWindow() {
-  HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSA wc = {};
-  if (!::GetClassInfoA(instance, kRelayClass, &wc)) {
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  WNDCLASSW wc = {};
+  if (!::GetClassInfoW(instance, kRelayClass, &wc)) {
     wc = {};
     wc.lpfnWndProc = &RelayProc;
     wc.hInstance = instance;
     wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
     wc.lpszClassName = kRelayClass;
-    ::RegisterClassA(&wc);
+    ::RegisterClassW(&wc);
   }
-  return ::CreateWindowExA(WS_EX_TOOLWINDOW, kRelayClass, "", 0, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+  return ::CreateWindowExW(WS_EX_TOOLWINDOW, kRelayClass, L"", 0, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
 }
 
 }  // namespace quorvane

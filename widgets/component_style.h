@@ -15,7 +15,7 @@ namespace quorvane {
 COLORREF ResolveColour(uint32_t colour, int system_index);
 
 // The font of a 60-byte font block: every field as stored except the character set
-// (DEFAULT_CHARSET), output and clip precision (0), quality (PROOF_QUALITY) and pitch and
+// (DEFAULT_CHARSET where the system code page is GBK's, GB2312_CHARSET elsewhere), output and clip precision (0), quality (PROOF_QUALITY) and pitch and
 // family (0). Empty for any other length: the caller then uses DefaultComponentFont().
 UniqueGdiObject MakeComponentFont(ByteView block);
 
@@ -31,7 +31,7 @@ inline HFONT FontOrDefault(const UniqueGdiObject& font) {
 UniqueGdiObject MakeSolidBrush(uint32_t colour, int system_index);
 
 // Registers the window class `name` of a component type in this program, unless it
-// exists: DefWindowProcA, NULL_BRUSH background, `class_style` and `cursor` (the arrow when
+// exists: DefWindowProcW, NULL_BRUSH background, `class_style` and `cursor` (the arrow when
 // null). False when the system refuses.
 bool RegisterComponentClass(const char* name, UINT class_style, HCURSOR cursor = nullptr);
 

@@ -3,11 +3,13 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "app/late_bound_system_function.h"
-
+#include "text/gbk_text.h"
 #include "widgets/component_style.h"
-#include "widgets/window_text.h"
+#include "text/window_text.h"
 
 namespace quorvane {
 namespace {
@@ -56,10 +58,10 @@ EditBox::EditBox(const ComponentCreateParams& params, EditBoxProperties props)
 Component* EditBox::Create(const ComponentCreateParams& params) {
   EditBoxProperties props;
   if (!ReadEditBoxProperties(params.property_block, props).ok()) return nullptr;
-  HWND hwnd = ::CreateWindowExA(0, "EDIT", props.Content.c_str(), EditBoxStyle(props, params.style), params.left,
-                                params.top, params.width, params.height, params.parent,
+  HWND hwnd = ::CreateWindowExW(0, L"EDIT", WideFromGbk(props.Content).c_str(), EditBoxStyle(props, params.style),
+                                params.left, params.top, params.width, params.height, params.parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)),
-                                ::GetModuleHandleA(nullptr), nullptr);
+                                ::GetModuleHandleW(nullptr), nullptr);
   if (hwnd == nullptr) return nullptr;
   auto* edit = new EditBox(params, std::move(props));
   edit->Attach(hwnd);
@@ -70,8 +72,8 @@ Component* EditBox::Create(const ComponentCreateParams& params) {
     ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  ::SendMessageA(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(std::max(p.MaxLength, 0)), 0);
-  if (IsPassword(p)) ::SendMessageA(hwnd, EM_SETPASSWORDCHAR, static_cast<BYTE>(PasswordCharacter(p)), 0);
+  ::SendMessageW(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(std::max(p.MaxLength, 0)), 0);
+  if (IsPassword(p)) ::SendMessageW(hwnd, EM_SETPASSWORDCHAR, static_cast<BYTE>(PasswordCharacter(p)), 0);
   if (p.Multiline == 0 && p.SpinButton != 0) edit->AttachSpin(params.parent);
   edit->ApplySelection();
   ApplyBorderStyle(hwnd, p.Border);
@@ -80,35 +82,52 @@ Component* EditBox::Create(const ComponentCreateParams& params) {
 
 void EditBox::ApplyFont() {
   font_ = MakeComponentFont(ByteView(props_.Font));
-  ::SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font_)), TRUE);
+  ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font_)), TRUE);
 }
 
 void EditBox::AttachSpin(HWND parent) {
   RegisterUpDownClass();
   // SpinButton 2 puts the arrows on the left of the box, 1 (and any other) on the right.
   const DWORD side = props_.SpinButton == 2 ? UDS_ALIGNLEFT : UDS_ALIGNRIGHT;
-  const DWORD visible = (::GetWindowLongA(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0 ? WS_VISIBLE : 0;
-  spin_.reset(::CreateWindowExA(0, UPDOWN_CLASSA, nullptr,
+  const DWORD visible = (::GetWindowLongW(hwnd(), GWL_STYLE) & WS_VISIBLE) != 0 ? WS_VISIBLE : 0;
+  spin_.reset(::CreateWindowExW(0, UPDOWN_CLASSW, nullptr,
                                 WS_CHILD | visible | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS | side, 0, 0,
-                                0, 0, parent, nullptr, ::GetModuleHandleA(nullptr), nullptr));
+                                0, 0, parent, nullptr, ::GetModuleHandleW(nullptr), nullptr));
   if (!spin_) return;
-  ::SendMessageA(spin_.get(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(hwnd()), 0);
+  ::SendMessageW(spin_.get(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(hwnd()), 0);
   ApplySpinRange();
 }
 
 void EditBox::ApplySpinRange() {
   if (!spin_) return;
-  ::SendMessageA(spin_.get(), UDM_SETRANGE32, static_cast<WPARAM>(props_.SpinMin), static_cast<LPARAM>(props_.SpinMax));
+  ::SendMessageW(spin_.get(), UDM_SETRANGE32, static_cast<WPARAM>(props_.SpinMin), static_cast<LPARAM>(props_.SpinMax));
 }
 
 void EditBox::ApplySelection() {
   const int32_t start = props_.SelStart;
   const int32_t end = props_.SelLength > 0 ? start + props_.SelLength : start;
-  ::SendMessageA(hwnd(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
-  ::SendMessageA(hwnd(), EM_SCROLLCARET, 0, 0);
+  // A position past the text stays past it (the control clamps it), as a negative one stays -1.
+  const std::string text = LiveText();
+  const auto units = [&](int32_t bytes) -> WPARAM {
+    if (bytes < 0) return static_cast<WPARAM>(bytes);
+    if (static_cast<size_t>(bytes) > text.size()) return static_cast<WPARAM>(bytes);
+    return static_cast<WPARAM>(WideLengthOfGbkPrefix(text, static_cast<size_t>(bytes)));
+  };
+  ::SendMessageW(hwnd(), EM_SETSEL, units(start), static_cast<LPARAM>(units(end)));
+  ::SendMessageW(hwnd(), EM_SCROLLCARET, 0, 0);
 }
 
 std::string EditBox::LiveText() const { return WindowText(hwnd()); }
+
+std::pair<uint32_t, uint32_t> EditBox::SelectionBytes() const {
+  DWORD start = 0, end = 0;
+  ::SendMessageW(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const int length = ::GetWindowTextLengthW(hwnd());
+  std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+  text.resize(static_cast<size_t>(std::max(::GetWindowTextW(hwnd(), text.data(), length + 1), 0)));
+  return {static_cast<uint32_t>(GbkLengthOfWidePrefix(text, start)),
+          static_cast<uint32_t>(GbkLengthOfWidePrefix(text, end))};
+}
 
 bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
   const int32_t word = static_cast<int32_t>(value.word);
@@ -120,7 +139,7 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
   };
   switch (index) {
     case kEditBoxContent:
-      ::SetWindowTextA(hwnd(), value.Text().c_str());
+      SetWindowGbkText(hwnd(), value.Text());
       return false;
     case kEditBoxBorder:
       props_.Border = std::clamp(word, 0, 5);
@@ -141,7 +160,7 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
       return false;
     case kEditBoxMaxLength:
       props_.MaxLength = std::max(word, 0);
-      ::SendMessageA(hwnd(), EM_LIMITTEXT, static_cast<WPARAM>(props_.MaxLength), 0);
+      ::SendMessageW(hwnd(), EM_LIMITTEXT, static_cast<WPARAM>(props_.MaxLength), 0);
       return false;
     case kEditBoxHideSelection: return restyle(props_.HideSelection);
     case kEditBoxMultiline: return restyle(props_.Multiline);
@@ -150,9 +169,9 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
     case kEditBoxSpinButton: return restyle(props_.SpinButton);
     case kEditBoxInputMode:
       props_.InputMode = word;
-      ::SendMessageA(hwnd(), EM_SETREADONLY, IsReadOnly(props_) ? TRUE : FALSE, 0);
+      ::SendMessageW(hwnd(), EM_SETREADONLY, IsReadOnly(props_) ? TRUE : FALSE, 0);
       // Password character 0 shows the text in the clear.
-      ::SendMessageA(hwnd(), EM_SETPASSWORDCHAR, IsPassword(props_) ? static_cast<BYTE>(PasswordCharacter(props_)) : 0,
+      ::SendMessageW(hwnd(), EM_SETPASSWORDCHAR, IsPassword(props_) ? static_cast<BYTE>(PasswordCharacter(props_)) : 0,
                      0);
       ::InvalidateRect(hwnd(), nullptr, TRUE);
       return false;
@@ -160,7 +179,7 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
       const std::string text = value.Text();
       props_.PasswordChar = static_cast<int16_t>(text.empty() ? 0 : static_cast<uint8_t>(text[0]));
       if (IsPassword(props_)) {
-        ::SendMessageA(hwnd(), EM_SETPASSWORDCHAR, static_cast<BYTE>(PasswordCharacter(props_)), 0);
+        ::SendMessageW(hwnd(), EM_SETPASSWORDCHAR, static_cast<BYTE>(PasswordCharacter(props_)), 0);
         ::InvalidateRect(hwnd(), nullptr, TRUE);
       }
       return false;
@@ -169,9 +188,9 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
       // The case styles are among the few an edit control takes after creation.
       props_.CaseConversion = word;
       const DWORD case_bits = ES_LOWERCASE | ES_UPPERCASE;
-      const DWORD kept = static_cast<DWORD>(::GetWindowLongA(hwnd(), GWL_STYLE)) & ~case_bits;
+      const DWORD kept = static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_STYLE)) & ~case_bits;
       const DWORD added = word == 1 ? ES_LOWERCASE : word == 2 ? ES_UPPERCASE : 0;
-      ::SetWindowLongA(hwnd(), GWL_STYLE, static_cast<LONG>(kept | added));
+      ::SetWindowLongW(hwnd(), GWL_STYLE, static_cast<LONG>(kept | added));
       return false;
     }
     case kEditBoxSpinMin:
@@ -181,15 +200,14 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
       return false;
     case kEditBoxSelStart:
     case kEditBoxSelLength: {
-      DWORD start = 0, end = 0;
-      ::SendMessageA(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+      const auto [start, end] = SelectionBytes();
       props_.SelStart = index == kEditBoxSelStart ? word : static_cast<int32_t>(start);
       props_.SelLength = index == kEditBoxSelLength ? word : static_cast<int32_t>(end - start);
       ApplySelection();
       return false;
     }
     case kEditBoxSelText:
-      ::SendMessageA(hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(value.Text().c_str()));
+      ::SendMessageW(hwnd(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(WideFromGbk(value.Text()).c_str()));
       return false;
     case kEditBoxDataSource: props_.DataSource = value.Text(); return false;
     case kEditBoxDataField: props_.DataField = value.Text(); return false;
@@ -198,9 +216,9 @@ bool EditBox::SetOwnProperty(int index, const PropertyValue& value) {
 }
 
 void EditBox::GetOwnProperty(int index, PropertyValue& value) {
-  DWORD start = 0, end = 0;
+  uint32_t start = 0, end = 0;
   if (index == kEditBoxSelStart || index == kEditBoxSelLength || index == kEditBoxSelText) {
-    ::SendMessageA(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    std::tie(start, end) = SelectionBytes();
   }
   switch (index) {
     case kEditBoxContent: value.SetText(LiveText()); break;
@@ -238,8 +256,7 @@ void EditBox::GetOwnProperty(int index, PropertyValue& value) {
 std::vector<uint8_t> EditBox::PropertyBlock() const {
   EditBoxProperties current = props_;
   current.Content = LiveText();
-  DWORD start = 0, end = 0;
-  ::SendMessageA(hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto [start, end] = SelectionBytes();
   current.SelStart = static_cast<int32_t>(start);
   current.SelLength = static_cast<int32_t>(end - start);
   return WriteEditBoxProperties(current);

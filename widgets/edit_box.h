@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/unique_handle.h"
@@ -69,6 +70,9 @@ class EditBox : public Component {
   void ApplySpinRange();
   void ApplySelection();
   std::string LiveText() const;
+  // The selection in GBK bytes of the text, as the properties count it (the control counts
+  // UTF-16 units).
+  std::pair<uint32_t, uint32_t> SelectionBytes() const;
 
   EditBoxProperties props_;
   UniqueGdiObject brush_;

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "app/gdi_scope.h"
+#include "text/gbk_text.h"
 #include "ui/template/pointer_maker.h"
 #include "widgets/browser_command.h"
 #include "widgets/component_style.h"
 #include "widgets/label_text_rules.h"
-#include "widgets/window_text.h"
+#include "text/window_text.h"
 
 namespace quorvane {
 namespace {
@@ -59,10 +60,10 @@ Component* HyperLinker::Create(const ComponentCreateParams& params) {
   if (!RegisterComponentClass(kHyperLinkerClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, StandardCursor(14))) {
     return nullptr;
   }
-  HWND hwnd = ::CreateWindowExA(0, kHyperLinkerClass, props.Caption.c_str(), params.style | WS_CHILD | WS_CLIPSIBLINGS,
+  HWND hwnd = ::CreateWindowExW(0, WideFromGbk(kHyperLinkerClass).c_str(), WideFromGbk(props.Caption).c_str(), params.style | WS_CHILD | WS_CLIPSIBLINGS,
                                 params.left, params.top, params.width, params.height, params.parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)),
-                                ::GetModuleHandleA(nullptr), nullptr);
+                                ::GetModuleHandleW(nullptr), nullptr);
   if (hwnd == nullptr) return nullptr;
   auto* link = new HyperLinker(params, std::move(props));
   link->Attach(hwnd);
@@ -88,7 +89,7 @@ void HyperLinker::Paint(HDC dc, const RECT& clip) const {
   SelectedObject font(dc, FontOrDefault(built));
   RECT client;
   ::GetClientRect(hwnd(), &client);
-  ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &client, kLinkTextFlags);
+  DrawGbkText(dc, text, &client, kLinkTextFlags);
   ::SetBkMode(dc, previous_mode);
 }
 
@@ -126,7 +127,7 @@ bool HyperLinker::SetOwnProperty(int index, const PropertyValue& value) {
   switch (index) {
     case kCaption:
       props_.Caption = value.Text();
-      ::SetWindowTextA(hwnd(), props_.Caption.c_str());
+      SetWindowGbkText(hwnd(), props_.Caption);
       ::InvalidateRect(hwnd(), nullptr, FALSE);
       break;
     case kLinkKind:

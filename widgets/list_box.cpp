@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/gbk_text.h"
 #include "ui/template/byte_reader.h"
 #include "ui/template/byte_writer.h"
 #include "ui/template/common_events.h"
@@ -59,10 +60,10 @@ Component* ListBox::Create(const ComponentCreateParams& params) {
   ListBoxProperties props;
   if (!ReadListBoxProperties(params.property_block, props).ok()) return nullptr;
   props.RowSpacing = ClampRowSpacing(props.RowSpacing);
-  HWND hwnd = ::CreateWindowExA(0, "LISTBOX", "", ListBoxStyle(props, params.style), params.left, params.top,
+  HWND hwnd = ::CreateWindowExW(0, L"LISTBOX", L"", ListBoxStyle(props, params.style), params.left, params.top,
                                 params.width, params.height, params.parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)),
-                                ::GetModuleHandleA(nullptr), nullptr);
+                                ::GetModuleHandleW(nullptr), nullptr);
   if (hwnd == nullptr) return nullptr;
   auto* list = new ListBox(params, std::move(props));
   list->Attach(hwnd);
@@ -80,9 +81,9 @@ Component* ListBox::Create(const ComponentCreateParams& params) {
 
 void ListBox::ApplyFont() {
   font_ = MakeComponentFont(ByteView(props_.Font));
-  ::SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font_)), TRUE);
+  ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font_)), TRUE);
   // The system sets the height of its font's rows; the spacing goes on top of that.
-  const LRESULT system_height = ::SendMessageA(hwnd(), LB_GETITEMHEIGHT, 0, 0);
+  const LRESULT system_height = ::SendMessageW(hwnd(), LB_GETITEMHEIGHT, 0, 0);
   if (system_height != LB_ERR) system_item_height_ = static_cast<int32_t>(system_height);
   ApplyItemHeight();
 }
@@ -90,17 +91,17 @@ void ListBox::ApplyFont() {
 void ListBox::ApplyItemHeight() {
   // The height without spacing is kept rather than read back: a height the system
   // refused (above its limit) must not shift the next change.
-  ::SendMessageA(hwnd(), LB_SETITEMHEIGHT, 0, MAKELPARAM(system_item_height_ + props_.RowSpacing, 0));
+  ::SendMessageW(hwnd(), LB_SETITEMHEIGHT, 0, MAKELPARAM(system_item_height_ + props_.RowSpacing, 0));
   ::InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 void ListBox::FillItems(const std::vector<std::string>& items, const std::vector<int32_t>& item_data) {
   ClearListItems(hwnd());
   for (size_t i = 0; i < items.size(); ++i) {
-    const std::string& text = items[i];
-    const LRESULT position = ::SendMessageA(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    const std::wstring text = WideFromGbk(items[i]);
+    const LRESULT position = ::SendMessageW(hwnd(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     if (position >= 0 && i < item_data.size()) {
-      ::SendMessageA(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(position), static_cast<LPARAM>(item_data[i]));
+      ::SendMessageW(hwnd(), LB_SETITEMDATA, static_cast<WPARAM>(position), static_cast<LPARAM>(item_data[i]));
     }
   }
 }
@@ -109,7 +110,7 @@ void ListBox::ApplySelection(int32_t requested) {
   const bool multi = props_.MultiSelect != 0;
   props_.CurrentSelection = ClampListSelection(requested, ListItemCount(hwnd()), multi);
   // An extended-selection list keeps its own selection; LB_SETCURSEL does not apply there.
-  if (!multi) ::SendMessageA(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(props_.CurrentSelection), 0);
+  if (!multi) ::SendMessageW(hwnd(), LB_SETCURSEL, static_cast<WPARAM>(props_.CurrentSelection), 0);
 }
 
 std::vector<std::string> ListBox::LiveItems() const {
@@ -123,7 +124,7 @@ std::vector<int32_t> ListBox::LiveItemData() const {
   std::vector<int32_t> data;
   const int32_t count = ListItemCount(hwnd());
   for (int32_t i = 0; i < count; ++i) {
-    data.push_back(static_cast<int32_t>(::SendMessageA(hwnd(), LB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
+    data.push_back(static_cast<int32_t>(::SendMessageW(hwnd(), LB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
   }
   return data;
 }
@@ -176,7 +177,7 @@ bool ListBox::SetOwnProperty(int index, const PropertyValue& value) {
       for (size_t i = 0; i + 4 <= value.length && static_cast<int32_t>(i / 4) < count; i += 4) {
         const uint32_t data = value.data[i] | (value.data[i + 1] << 8) | (value.data[i + 2] << 16) |
                               (static_cast<uint32_t>(value.data[i + 3]) << 24);
-        ::SendMessageA(hwnd(), LB_SETITEMDATA, i / 4, static_cast<LPARAM>(data));
+        ::SendMessageW(hwnd(), LB_SETITEMDATA, i / 4, static_cast<LPARAM>(data));
       }
       return true;
     }

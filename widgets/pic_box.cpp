@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/gdi_scope.h"
+#include "text/gbk_text.h"
 #include "widgets/component_style.h"
 #include "widgets/picture/fit_inside.h"
 #include "widgets/picture_drawing.h"
@@ -27,9 +28,9 @@ PicBox::~PicBox() = default;
 Component* PicBox::Create(const ComponentCreateParams& params) {
   PicBoxProperties props;
   if (!ReadPicBoxProperties(params.property_block, props).ok()) return nullptr;
-  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
   if (!RegisterComponentClass(kPicBoxClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW)) return nullptr;
-  HWND hwnd = ::CreateWindowExA(0, kPicBoxClass, "", params.style | WS_CHILD | WS_CLIPSIBLINGS, params.left,
+  HWND hwnd = ::CreateWindowExW(0, WideFromGbk(kPicBoxClass).c_str(), L"", params.style | WS_CHILD | WS_CLIPSIBLINGS, params.left,
                                 params.top, params.width, params.height, params.parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)), instance, nullptr);
   if (hwnd == nullptr) return nullptr;

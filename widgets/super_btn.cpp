@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "text/gbk_text.h"
 #include "ui/template/component_type_id.h"
 #include "ui/template/frame_link.h"
 #include "widgets/component_style.h"
@@ -9,6 +10,7 @@
 #include "widgets/super_btn_layout.h"
 #include "widgets/super_btn_paint.h"
 #include "widgets/super_btn_property_rules.h"
+#include "text/window_text.h"
 
 namespace quorvane {
 namespace {
@@ -54,10 +56,10 @@ Component* SuperBtn::Create(const ComponentCreateParams& params) {
   button->over_sound_ = ShareWaveBytes(button->props_.OverSound);
   button->click_sound_ = ShareWaveBytes(button->props_.ClickSound);
 
-  HWND hwnd = ::CreateWindowExA(0, "BUTTON", button->props_.caption.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS,
+  HWND hwnd = ::CreateWindowExW(0, L"BUTTON", WideFromGbk(button->props_.caption).c_str(), style | WS_CHILD | WS_CLIPSIBLINGS,
                                 params.left, params.top, params.width, params.height, params.parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)),
-                                ::GetModuleHandleA(nullptr), nullptr);
+                                ::GetModuleHandleW(nullptr), nullptr);
   if (hwnd == nullptr) return nullptr;
   SuperBtn* live = button.release();  // from here on it lives as long as its window
   live->Attach(hwnd);
@@ -68,11 +70,11 @@ Component* SuperBtn::Create(const ComponentCreateParams& params) {
 }
 
 void SuperBtn::TakeStyleBack() {
-  const LONG style = ::GetWindowLongA(hwnd(), GWL_STYLE);
+  const LONG style = ::GetWindowLongW(hwnd(), GWL_STYLE);
   const LONG type = style & BS_TYPEMASK;
   check_box_ = type == BS_CHECKBOX;
   default_button_ = type == BS_DEFPUSHBUTTON;
-  ::SetWindowLongA(hwnd(), GWL_STYLE, (style & ~kButtonTypeBits) | BS_OWNERDRAW);
+  ::SetWindowLongW(hwnd(), GWL_STYLE, (style & ~kButtonTypeBits) | BS_OWNERDRAW);
   // A window not shown yet (always so while the button is being created) has no frame on
   // the screen to bring up to date; the frame-changed round trip is saved there.
   if (::IsWindowVisible(hwnd())) {
@@ -123,7 +125,7 @@ void SuperBtn::PreparePicture(StateSlot slot, bool redraw) {
 
 void SuperBtn::ApplyFont() {
   UniqueGdiObject fresh = MakeComponentFont(ByteView(props_.font));
-  ::SendMessageA(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(fresh)), TRUE);
+  ::SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(fresh)), TRUE);
   font_ = std::move(fresh);  // the previous font goes only after the window has let it go
 }
 
@@ -320,7 +322,7 @@ bool SuperBtn::SetOwnProperty(int index, const PropertyValue& value) {
     case kSuperBtnFont: props_.font = value.Bytes(); ApplyFont(); break;
     case kSuperBtnCaption:
       props_.caption = value.Text();
-      ::SetWindowTextA(hwnd(), props_.caption.c_str());
+      SetWindowGbkText(hwnd(), props_.caption);
       break;
     case kSuperBtnFgColorOut:
     case kSuperBtnBkColorOut:

@@ -2,6 +2,7 @@
 
 #include "app/gdi_scope.h"
 #include "app/unique_handle.h"
+#include "text/window_text.h"
 
 namespace quorvane {
 namespace {
@@ -98,18 +99,18 @@ void PaintCaption(HDC dc, BoxRect text, const SuperBtnPaint& button) {
   if (PressMoves(button.state)) text = Moved(text, button.press_offset);
   SelectedObject font(dc, button.font != nullptr ? button.font : ::GetStockObject(DEFAULT_GUI_FONT));
   RECT measured = ToRect(text);
-  ::DrawTextA(dc, button.caption.c_str(), -1, &measured, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+  DrawGbkText(dc, button.caption, &measured, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
   RECT place = ToRect(CentreMeasuredCaption(ToBox(measured), text));
   const UINT format = DT_WORDBREAK | DT_CENTER;
   if (button.state.disabled) {
     RECT raised = ToRect(Moved(ToBox(place), {1, 1}));
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNHIGHLIGHT));
-    ::DrawTextA(dc, button.caption.c_str(), -1, &raised, format);
+    DrawGbkText(dc, button.caption, &raised, format);
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNSHADOW));
   } else {
     ::SetTextColor(dc, ChooseCaptionColour(button.state, button.colours));
   }
-  ::DrawTextA(dc, button.caption.c_str(), -1, &place, format);
+  DrawGbkText(dc, button.caption, &place, format);
 }
 
 }  // namespace

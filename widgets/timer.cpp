@@ -1,5 +1,6 @@
 #include "widgets/timer.h"
 
+#include "text/gbk_text.h"
 #include "ui/template/frame_link.h"
 #include "widgets/component_style.h"
 
@@ -14,10 +15,10 @@ Timer::Timer(const ComponentCreateParams& params, TimerProperties props)
 Component* Timer::Create(const ComponentCreateParams& params) {
   TimerProperties props;
   if (!ReadTimerProperties(params.property_block, props).ok()) return nullptr;
-  HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
   if (!RegisterComponentClass(kTimerClass, CS_DBLCLKS)) return nullptr;
   // Never shown: the frame passes no WS_VISIBLE for a type that is never shown.
-  HWND hwnd = ::CreateWindowExA(0, kTimerClass, nullptr, (params.style & ~WS_VISIBLE) | WS_CHILD | WS_CLIPSIBLINGS,
+  HWND hwnd = ::CreateWindowExW(0, WideFromGbk(kTimerClass).c_str(), nullptr, (params.style & ~WS_VISIBLE) | WS_CHILD | WS_CLIPSIBLINGS,
                                 params.left, params.top, params.width, params.height, params.parent,
                                 reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)), instance, nullptr);
   if (hwnd == nullptr) return nullptr;

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "app/gdi_scope.h"
+#include "text/gbk_text.h"
 #include "widgets/component_style.h"
 #include "widgets/label_text_rules.h"
-#include "widgets/window_text.h"
+#include "text/window_text.h"
 
 namespace quorvane {
 namespace {
@@ -33,10 +34,10 @@ Component* TransLabel::Create(const ComponentCreateParams& params) {
   TransLabelProperties props;
   if (!ReadTransLabelProperties(params.property_block, props).ok()) return nullptr;
   if (!RegisterComponentClass(kTransLabelClass, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW)) return nullptr;
-  HWND hwnd = ::CreateWindowExA(WS_EX_TRANSPARENT, kTransLabelClass, props.Caption.c_str(),
+  HWND hwnd = ::CreateWindowExW(WS_EX_TRANSPARENT, WideFromGbk(kTransLabelClass).c_str(), WideFromGbk(props.Caption).c_str(),
                                 params.style | WS_CHILD | WS_CLIPSIBLINGS, params.left, params.top, params.width,
                                 params.height, params.parent, reinterpret_cast<HMENU>(static_cast<intptr_t>(params.control_id)),
-                                ::GetModuleHandleA(nullptr), nullptr);
+                                ::GetModuleHandleW(nullptr), nullptr);
   if (hwnd == nullptr) return nullptr;
   auto* label = new TransLabel(params, std::move(props));
   label->Attach(hwnd);
@@ -57,7 +58,7 @@ void TransLabel::Paint(HDC dc) const {
     RECT at = rect;
     ::OffsetRect(&at, dx, dy);
     ::SetTextColor(dc, colour);
-    ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &at, flags);
+    DrawGbkText(dc, text, &at, flags);
   };
   if (plan.copy) draw(plan.copy_colour, plan.copy_dx, plan.copy_dy);
   draw(static_cast<COLORREF>(props_.TextColor & 0x00FFFFFFu), plan.text_dx, plan.text_dy);
@@ -68,7 +69,7 @@ void TransLabel::Refresh() {
   HWND host = hwnd();
   for (HWND next = ::GetParent(host); next != nullptr; next = ::GetParent(next)) {
     host = next;
-    if ((::GetWindowLongA(host, GWL_STYLE) & WS_POPUP) != 0) break;
+    if ((::GetWindowLongW(host, GWL_STYLE) & WS_POPUP) != 0) break;
   }
   RECT screen;
   ::GetClientRect(hwnd(), &screen);
@@ -97,7 +98,7 @@ bool TransLabel::SetOwnProperty(int index, const PropertyValue& value) {
   switch (index) {
     case kCaption:
       props_.Caption = value.Text();
-      ::SetWindowTextA(hwnd(), props_.Caption.c_str());
+      SetWindowGbkText(hwnd(), props_.Caption);
       break;
     case kEffect: props_.Effect = ClampChoice(word, 3); break;
     case kFont: props_.Font = value.Bytes(); break;

@@ -1,7 +1,7 @@
 #include "ui/forms/live_player_boxes.h"
 
 #include "widgets/list_commands.h"
-#include "widgets/window_text.h"
+#include "text/window_text.h"
 
 namespace quorvane {
 

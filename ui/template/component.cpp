@@ -39,11 +39,11 @@ void Component::Attach(HWND hwnd) {
   hwnd_ = hwnd;
   Registry()[hwnd] = this;
   original_ = reinterpret_cast<WNDPROC>(
-      ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Component::SubclassProc)));
+      ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Component::SubclassProc)));
 }
 
 LRESULT Component::CallOriginal(UINT message, WPARAM wparam, LPARAM lparam) {
-  return ::CallWindowProcA(original_, hwnd_, message, wparam, lparam);
+  return ::CallWindowProcW(original_, hwnd_, message, wparam, lparam);
 }
 
 bool Component::RaiseCommonEvent(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -67,10 +67,10 @@ LRESULT Component::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 LRESULT CALLBACK Component::SubclassProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   Component* component = FromHandle(hwnd);
-  if (component == nullptr) return ::DefWindowProcA(hwnd, message, wparam, lparam);
+  if (component == nullptr) return ::DefWindowProcW(hwnd, message, wparam, lparam);
   if (message == WM_NCDESTROY) {
     const LRESULT result = component->CallOriginal(message, wparam, lparam);
-    ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(component->original_));
+    ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(component->original_));
     delete component;
     return result;
   }

@@ -1,5 +1,7 @@
 #include "ui/template/form_window.h"
 
+#include "text/gbk_text.h"
+
 #include <algorithm>
 
 #include "app/application_state.h"
@@ -33,7 +35,7 @@ LoadedWindow* LoadedFormOf(UnitId form_id) {
 
 Component* LiveComponent(const LoadedUnit& unit) { return static_cast<Component*>(unit.live_object); }
 
-bool IsTopLevel(HWND hwnd) { return (::GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) == 0; }
+bool IsTopLevel(HWND hwnd) { return (::GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) == 0; }
 
 bool ModifierHeld() {
   return ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_MENU) < 0;
@@ -115,21 +117,21 @@ Component* FormWindow::Create(const ComponentCreateParams& params) {
   // otherwise give a caption of its own.
   if (owner != nullptr || (style & WS_CAPTION) != WS_CAPTION) style |= WS_POPUP;
 
-  const char* class_name = props.ClassName.empty() ? kFormWindowClass : props.ClassName.c_str();
-  HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSA existing;
-  if (!::GetClassInfoA(instance, class_name, &existing)) {
-    WNDCLASSA wc = {};
+  const std::wstring class_name = WideFromGbk(props.ClassName.empty() ? kFormWindowClass : props.ClassName);
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  WNDCLASSW existing;
+  if (!::GetClassInfoW(instance, class_name.c_str(), &existing)) {
+    WNDCLASSW wc = {};
     wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.lpfnWndProc = ::DefWindowProcW;
     wc.hInstance = instance;
     wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
-    wc.lpszClassName = class_name;
-    ::RegisterClassA(&wc);
+    wc.lpszClassName = class_name.c_str();
+    ::RegisterClassW(&wc);
   }
-  HWND hwnd = ::CreateWindowExA(styles.ex_style, class_name, props.Caption.c_str(), style, left, top,
-                                params.width, params.height, owner, params.menu, instance, nullptr);
+  HWND hwnd = ::CreateWindowExW(styles.ex_style, class_name.c_str(), WideFromGbk(props.Caption).c_str(), style, left,
+                                top, params.width, params.height, owner, params.menu, instance, nullptr);
   if (hwnd == nullptr) return nullptr;
   RECT outer;
   if (::GetWindowRect(hwnd, &outer) &&
@@ -139,7 +141,7 @@ Component* FormWindow::Create(const ComponentCreateParams& params) {
   auto* form = new FormWindow(params, std::move(props));
   form->Attach(hwnd);
   form->ApplyIcons();
-  ::SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   if (form->props_.AlwaysOnTop != 0) {
     ::SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
@@ -163,19 +165,19 @@ void FormWindow::ApplyIcons() {
     large = icons[0];
     small = icons[1];
   }
-  ::SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large != nullptr ? large : small));
-  ::SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small != nullptr ? small : large));
+  ::SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large != nullptr ? large : small));
+  ::SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small != nullptr ? small : large));
   if (old_large != nullptr) ::DestroyIcon(old_large);
   if (old_small != nullptr) ::DestroyIcon(old_small);
 }
 
 void FormWindow::ApplyTitle() {
   const FormStyles styles = FormWindowStyles(props_);
-  const DWORD kept = static_cast<DWORD>(::GetWindowLongA(hwnd(), GWL_STYLE)) &
+  const DWORD kept = static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_STYLE)) &
                      ~(WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX);
-  ::SetWindowLongA(hwnd(), GWL_STYLE, static_cast<LONG>(kept | styles.style));
-  const DWORD ex = static_cast<DWORD>(::GetWindowLongA(hwnd(), GWL_EXSTYLE)) & ~(WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE);
-  ::SetWindowLongA(hwnd(), GWL_EXSTYLE, static_cast<LONG>(ex | styles.ex_style));
+  ::SetWindowLongW(hwnd(), GWL_STYLE, static_cast<LONG>(kept | styles.style));
+  const DWORD ex = static_cast<DWORD>(::GetWindowLongW(hwnd(), GWL_EXSTYLE)) & ~(WS_EX_TOOLWINDOW | WS_EX_CLIENTEDGE);
+  ::SetWindowLongW(hwnd(), GWL_EXSTYLE, static_cast<LONG>(ex | styles.ex_style));
   ::SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -322,7 +324,7 @@ bool FormWindow::HandleKey(MSG& msg) {
     case VK_RETURN: return RaiseDefaultButton(focused);
     case VK_ESCAPE:
       if (props_.EscCloses == 0) return false;
-      ::SendMessageA(hwnd(), WM_CLOSE, 0, 0);
+      ::SendMessageW(hwnd(), WM_CLOSE, 0, 0);
       return true;
     case VK_F1: {
       if (props_.F1OpensHelp == 0) return false;
@@ -354,7 +356,7 @@ bool FormWindow::PreTranslate(MSG& msg) {
       POINT point{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
       ::ClientToScreen(msg.hwnd, &point);
       ::ReleaseCapture();
-      ::PostMessageA(hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+      ::PostMessageW(hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
       return true;
     }
   }

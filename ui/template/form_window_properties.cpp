@@ -2,6 +2,7 @@
 #include "ui/template/form_window.h"
 
 #include "widgets/picture_drawing.h"
+#include "text/window_text.h"
 
 namespace quorvane {
 namespace {
@@ -70,7 +71,7 @@ bool FormWindow::SetOwnProperty(int index, const PropertyValue& value) {
   }
   switch (index) {
     case kCaption:
-      ::SetWindowTextA(hwnd(), props_.Caption.c_str());
+      SetWindowGbkText(hwnd(), props_.Caption);
       ApplyTitle();
       break;
     case kBorder:

@@ -60,7 +60,7 @@ const LoadedUnit* FocusedUnit(const LoadedWindow& form) {
 
 void SendToUnitsBackwards(const LoadedWindow& form, UINT message) {
   for (size_t i = form.units.size(); i-- > 0;) {
-    if (HWND hwnd = LiveWindow(form.units[i])) ::SendMessageA(hwnd, message, 0, 0);
+    if (HWND hwnd = LiveWindow(form.units[i])) ::SendMessageW(hwnd, message, 0, 0);
   }
 }
 
@@ -151,7 +151,7 @@ void DisableOtherForms(LoadedWindow& form, FormWindow& window) {
   for (LoadedWindow& other : set.windows) {
     if (&other == &form || other.units.empty()) continue;
     HWND hwnd = LiveWindow(other.window_unit());
-    if (hwnd == nullptr || !::IsWindow(hwnd) || (::GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) != 0) continue;
+    if (hwnd == nullptr || !::IsWindow(hwnd) || (::GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) != 0) continue;
     window.RememberDisabled(hwnd, ::IsWindowEnabled(hwnd) != FALSE);
     ::EnableWindow(hwnd, FALSE);
   }
@@ -215,7 +215,7 @@ bool CreateWindowFromForm(LoadedWindow& form, bool modal, HWND owner) {
   // Pointers are made when the pointer first comes over their unit (UnitPointer): most
   // units of a window are never pointed at, and each pointer costs a cursor handle.
   SendToUnitsBackwards(form, kComponentCreated);
-  ::SendMessageA(hwnd, kFormComponentsCreated, 0, 0);
+  ::SendMessageW(hwnd, kFormComponentsCreated, 0, 0);
   for (const Created& c : created) {
     if (c.unit_index == 0) continue;
     if (HWND child = LiveWindow(form.units[c.unit_index])) ::ShowWindow(child, c.visible ? SW_SHOWNA : SW_HIDE);
@@ -259,7 +259,7 @@ bool RecreateComponent(LoadedWindow& form, LoadedUnit& unit) {
 
   ComponentCreateParams params;
   params.property_block = ByteView(block);
-  params.style = static_cast<DWORD>(::GetWindowLongA(old_hwnd, GWL_STYLE)) & (WS_DISABLED | WS_TABSTOP);
+  params.style = static_cast<DWORD>(::GetWindowLongW(old_hwnd, GWL_STYLE)) & (WS_DISABLED | WS_TABSTOP);
   params.parent = parent;
   params.control_id = ::GetDlgCtrlID(old_hwnd);
   params.left = rect.left;
@@ -279,10 +279,10 @@ bool RecreateComponent(LoadedWindow& form, LoadedUnit& unit) {
   ::DestroyWindow(old_hwnd);
   unit.live_object = fresh;
   MakeUnitPointer(unit);
-  ::SendMessageA(fresh->hwnd(), kComponentCreated, 0, 0);
+  ::SendMessageW(fresh->hwnd(), kComponentCreated, 0, 0);
   ::SetWindowPos(fresh->hwnd(), above != nullptr ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ::ShowWindow(fresh->hwnd(), visible ? SW_SHOWNA : SW_HIDE);
-  ::SendMessageA(fresh->hwnd(), kComponentLoadFinished, 0, 0);
+  ::SendMessageW(fresh->hwnd(), kComponentLoadFinished, 0, 0);
   if (had_focus) ::SetFocus(fresh->hwnd());
   return true;
 }

@@ -53,7 +53,6 @@ TEST(ToolLook, TheMainWindowShowsItsBackgroundPhotographAndButtons) {
   MovePointerTo(POINT{0, 0});
   ToolSession tool = ToolSession::Start();
   ASSERT_NE(tool.main(), nullptr);
-  ::Sleep(500);
   HWND main = tool.main();
 
   WindowProperties window;
@@ -61,7 +60,15 @@ TEST(ToolLook, TheMainWindowShowsItsBackgroundPhotographAndButtons) {
   const std::optional<DecodedPicture> background = DecodePicture(window.BackPicture);
   ASSERT_TRUE(background.has_value());
   // Between the list and the buttons, and under the last button, only the background shows.
-  for (POINT at : {POINT{545, 100}, POINT{600, 306}, POINT{545, 20}}) {
+  const POINT background_points[] = {POINT{545, 100}, POINT{600, 306}, POINT{545, 20}};
+  // Once painted: the first paint may come a while after the window appeared.
+  WaitUntil(5000, [&] {
+    for (POINT at : background_points) {
+      if (ScreenColour(main, at.x, at.y) != PixelColour(*background, at.x, at.y)) return false;
+    }
+    return true;
+  });
+  for (POINT at : background_points) {
     EXPECT_EQ(ScreenColour(main, at.x, at.y), PixelColour(*background, at.x, at.y)) << at.x << "," << at.y;
   }
 
@@ -95,19 +102,30 @@ TEST(ToolLook, TheListShowsBlueItemsOnOrangeWithTheFirstSelected) {
   ToolSession tool = ToolSession::Start();
   ASSERT_NE(tool.main(), nullptr);
   ASSERT_TRUE(tool.WaitForListCount(8, 20000));
-  ::Sleep(500);
-  // Orange behind the items, blue text somewhere in the second row, the selection highlighted.
+  // Orange behind the items, blue text somewhere in the second row, the selection highlighted
+  // in the system's colour for selected items.
   HWND list = tool.Control(kPlayerList);
   RECT list_rect;
   ::GetClientRect(list, &list_rect);
   const int row = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-  EXPECT_EQ(ScreenColour(list, list_rect.right - 3, row * 7 + row / 2), RGB(255, 128, 0));
-  bool blue_text = false;
-  for (int x = 2; x < 120 && !blue_text; ++x) {
-    for (int y = row; y < 2 * row && !blue_text; ++y) blue_text = ScreenColour(list, x, y) == RGB(0, 0, 255);
-  }
-  EXPECT_TRUE(blue_text) << "no blue text in the second row";
-  EXPECT_NE(ScreenColour(list, list_rect.right - 3, row / 2), RGB(255, 128, 0)) << "the first row is not selected";
+  const COLORREF selected = ::GetSysColor(COLOR_HIGHLIGHT);
+  const auto last_row_background = [&] { return ScreenColour(list, list_rect.right - 3, row * 7 + row / 2); };
+  const auto first_row_background = [&] { return ScreenColour(list, list_rect.right - 3, row / 2); };
+  const auto blue_text = [&] {
+    for (int x = 2; x < 120; ++x) {
+      for (int y = row; y < 2 * row; ++y) {
+        if (ScreenColour(list, x, y) == RGB(0, 0, 255)) return true;
+      }
+    }
+    return false;
+  };
+  // Once painted: the list paints its items a while after they were added.
+  WaitUntil(5000, [&] {
+    return last_row_background() == RGB(255, 128, 0) && first_row_background() == selected && blue_text();
+  });
+  EXPECT_EQ(last_row_background(), RGB(255, 128, 0));
+  EXPECT_TRUE(blue_text()) << "no blue text in the second row";
+  EXPECT_EQ(first_row_background(), selected) << "the first row is not selected";
 }
 
 TEST(ToolLook, TheHelpWindowShowsTheUsageTextOverItsBackground) {
@@ -118,7 +136,6 @@ TEST(ToolLook, TheHelpWindowShowsTheUsageTextOverItsBackground) {
   tool.Click(tool.Control(kHelpButton));
   HWND help = WaitForProcessWindow(tool.process().id(), L"说明", 10000);
   ASSERT_NE(help, nullptr);
-  ::Sleep(800);
   WindowProperties window;
   ASSERT_TRUE(ReadWindowProperties(StoredBlock(kHelpWindowFormId, kHelpWindowUnitId), window).ok());
   const std::optional<DecodedPicture> background = DecodePicture(window.BackPicture);
@@ -126,16 +143,24 @@ TEST(ToolLook, TheHelpWindowShowsTheUsageTextOverItsBackground) {
   // In the usage text's area (336, 8, 336 x 256) some pixels are text and the rest is the
   // background picture showing through.
   int text = 0, through = 0;
-  for (int y = 10; y < 260; y += 3) {
-    for (int x = 340; x < 668; x += 3) {
-      const COLORREF shown = ScreenColour(help, x, y);
-      if (shown == PixelColour(*background, x, y)) {
-        ++through;
-      } else {
-        ++text;
+  const auto count = [&] {
+    text = through = 0;
+    for (int y = 10; y < 260; y += 3) {
+      for (int x = 340; x < 668; x += 3) {
+        const COLORREF shown = ScreenColour(help, x, y);
+        if (shown == PixelColour(*background, x, y)) {
+          ++through;
+        } else {
+          ++text;
+        }
       }
     }
-  }
+  };
+  // Once painted: background and text come in separate paints a while after the window appeared.
+  WaitUntil(5000, [&] {
+    count();
+    return text > 50 && through > text;
+  });
   EXPECT_GT(text, 50) << "no usage text drawn";
   EXPECT_GT(through, text) << "the label hides the background";
 }

@@ -59,39 +59,47 @@ TEST(ToolLook, TheMainWindowShowsItsBackgroundPhotographAndButtons) {
   ASSERT_TRUE(ReadWindowProperties(StoredBlock(kMainWindowFormId, kMainWindowUnitId), window).ok());
   const std::optional<DecodedPicture> background = DecodePicture(window.BackPicture);
   ASSERT_TRUE(background.has_value());
-  // Between the list and the buttons, and under the last button, only the background shows.
-  const POINT background_points[] = {POINT{545, 100}, POINT{600, 306}, POINT{545, 20}};
-  // Once painted: the first paint may come a while after the window appeared.
-  WaitUntil(5000, [&] {
-    for (POINT at : background_points) {
-      if (ScreenColour(main, at.x, at.y) != PixelColour(*background, at.x, at.y)) return false;
-    }
-    return true;
-  });
-  for (POINT at : background_points) {
-    EXPECT_EQ(ScreenColour(main, at.x, at.y), PixelColour(*background, at.x, at.y)) << at.x << "," << at.y;
-  }
-
   PicBoxProperties photo;
   ASSERT_TRUE(ReadPicBoxProperties(StoredBlock(kMainWindowFormId, 0x16013FF3), photo).ok());
   const std::optional<DecodedPicture> photo_picture = DecodePicture(photo.Picture);
   ASSERT_TRUE(photo_picture.has_value());
-  HWND photo_window = tool.Control(kPhoto);
-  RECT box;
-  ::GetClientRect(photo_window, &box);
-  // Stretched to the box: a point maps to the same fraction of the picture.
-  for (POINT at : {POINT{168, 156}, POINT{60, 250}, POINT{300, 40}}) {
-    const COLORREF expected = PixelColour(*photo_picture, at.x * photo_picture->width / box.right,
-                                          at.y * photo_picture->height / box.bottom);
-    EXPECT_TRUE(Near(ScreenColour(photo_window, at.x, at.y), expected, 48)) << at.x << "," << at.y;
-  }
-
   SuperBtnProperties refresh;
   ASSERT_TRUE(ReadSuperBtnProperties(StoredBlock(kMainWindowFormId, 0x16013FF7), refresh).ok());
   const std::optional<DecodedPicture> bar = DecodePicture(refresh.PicOut);
   ASSERT_TRUE(bar.has_value());
+  HWND photo_window = tool.Control(kPhoto);
+  RECT box;
+  ::GetClientRect(photo_window, &box);
   HWND button = tool.Control(kRefreshButton);
-  EXPECT_EQ(ScreenColour(button, 6, 26), PixelColour(*bar, 6, 26)) << "the button's picture, outside its caption";
+
+  // Between the list and the buttons, and under the last button, only the background shows.
+  const POINT background_points[] = {POINT{545, 100}, POINT{600, 306}, POINT{545, 20}};
+  const auto background_at = [&](POINT at) {
+    return ScreenColour(main, at.x, at.y) == PixelColour(*background, at.x, at.y);
+  };
+  // The photograph is stretched to its box: a point maps to the same fraction of the picture.
+  const POINT photo_points[] = {POINT{168, 156}, POINT{60, 250}, POINT{300, 40}};
+  const auto photo_at = [&](POINT at) {
+    const COLORREF expected = PixelColour(*photo_picture, at.x * photo_picture->width / box.right,
+                                          at.y * photo_picture->height / box.bottom);
+    return Near(ScreenColour(photo_window, at.x, at.y), expected, 48);
+  };
+  // The button's picture, outside its caption.
+  const auto button_picture = [&] { return ScreenColour(button, 6, 26) == PixelColour(*bar, 6, 26); };
+
+  // Once painted: the first paints come a while after the window appeared.
+  WaitUntil(5000, [&] {
+    for (POINT at : background_points) {
+      if (!background_at(at)) return false;
+    }
+    for (POINT at : photo_points) {
+      if (!photo_at(at)) return false;
+    }
+    return button_picture();
+  });
+  for (POINT at : background_points) EXPECT_TRUE(background_at(at)) << "background at " << at.x << "," << at.y;
+  for (POINT at : photo_points) EXPECT_TRUE(photo_at(at)) << "photograph at " << at.x << "," << at.y;
+  EXPECT_TRUE(button_picture()) << "the button's picture, outside its caption";
 }
 
 TEST(ToolLook, TheListShowsBlueItemsOnOrangeWithTheFirstSelected) {

@@ -111,7 +111,7 @@ TEST_F(Tool, CopyThenPasteChangesExactlyTheTargetsPastedDwordsAlsoInAFilteredLis
   // A paste before any copy writes nothing.
   Select(20);
   tool_.Click(tool_.Control(kPasteButton));
-  ::Sleep(500);
+  ASSERT_TRUE(EarlierClicksHandled());
   EXPECT_EQ(TableDwords(game_, 40), before) << "a paste without a copy wrote into the game";
 
   Select(12);

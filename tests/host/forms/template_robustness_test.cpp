@@ -121,6 +121,9 @@ void ReadEverything(ByteView bytes) {
 
 const uint8_t kMasks[] = {0x01, 0x80, 0xFF};
 
+// The tool's two forms hold 16 unit records between them.
+constexpr size_t kToolRecords = 16;
+
 // Every length from 1 to the end. The bytes after the cut are poisoned for ASan,
 // one more byte per step from the end down, so any read past the cut is caught
 // without copying the prefix each time.
@@ -141,7 +144,9 @@ TEST(TemplateRobustness, EveryTruncationFails) {
 // and every property block cut at every length near its end.
 TEST(TemplateRobustness, EveryRecordTruncationIsHandled) {
   const std::vector<uint8_t>& full = BuiltTemplate();
-  for (const auto& [begin, end] : RecordSpans(full)) {
+  const auto spans = RecordSpans(full);
+  ASSERT_EQ(spans.size(), kToolRecords);
+  for (const auto& [begin, end] : spans) {
     const size_t size = end - begin;
     for (size_t n = 0; n < size; ++n) {
       if (n > 600 && n + 600 < size) n = size - 600;  // the media in between are single blocks
@@ -154,8 +159,12 @@ TEST(TemplateRobustness, EveryRecordTruncationIsHandled) {
       WindowProperties w;
       SuperBtnProperties b;
       // A record cut inside its property block must not read as a whole block.
-      if (type == kWindowType) EXPECT_FALSE(ReadWindowProperties(block, w).ok()) << n;
-      if (type == kSuperBtnType && !block.empty()) EXPECT_FALSE(ReadSuperBtnProperties(block, b).ok()) << n;
+      if (type == kWindowType) {
+        EXPECT_FALSE(ReadWindowProperties(block, w).ok()) << n;
+      }
+      if (type == kSuperBtnType && !block.empty()) {
+        EXPECT_FALSE(ReadSuperBtnProperties(block, b).ok()) << n;
+      }
     }
   }
 }
@@ -188,7 +197,9 @@ TEST(TemplateRobustness, FlippedStructureBytesFailOrReadConsistently) {
 // its last bytes (the texts and late-version fields at the end of the blocks).
 TEST(TemplateRobustness, FlippedRecordBytesFailOrReadConsistently) {
   const std::vector<uint8_t>& full = BuiltTemplate();
-  for (const auto& [begin, end] : RecordSpans(full)) {
+  const auto spans = RecordSpans(full);
+  ASSERT_EQ(spans.size(), kToolRecords);
+  for (const auto& [begin, end] : spans) {
     std::vector<uint8_t> record(full.begin() + static_cast<std::ptrdiff_t>(begin),
                                 full.begin() + static_cast<std::ptrdiff_t>(end));
     std::vector<size_t> positions;

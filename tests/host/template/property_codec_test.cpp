@@ -30,8 +30,9 @@ struct Codec {
   std::function<void(P&, int32_t)> drop_missing;  // resets fields a version lacks
 };
 
+// `written_by_default` is what the block's writer gives for the sample without a version.
 template <typename P>
-void CheckCodec(const Codec<P>& c) {
+void CheckCodec(const Codec<P>& c, const std::vector<uint8_t>& written_by_default) {
   ASSERT_FALSE(c.sample == P{}) << "the sample must differ from the defaults";
   for (int32_t version = 0; version <= c.highest; ++version) {
     SCOPED_TRACE("version " + std::to_string(version));
@@ -56,13 +57,11 @@ void CheckCodec(const Codec<P>& c) {
       }
     }
   }
-  // The writer's default is the highest version, which reads back whole.
-  std::vector<uint8_t> bytes = c.write(c.sample, c.highest);
-  EXPECT_EQ(bytes, c.write(c.sample, c.highest));
-  P got;
-  ASSERT_TRUE(c.read(bytes, got).ok());
-  EXPECT_TRUE(got == c.sample);
+  // Without a version the writer writes the highest, in the same bytes.
+  std::vector<uint8_t> bytes = written_by_default;
+  EXPECT_EQ(bytes, c.write(c.sample, c.highest)) << "the writer's default is not the highest version";
   // One version too new.
+  P got;
   bytes[0] = static_cast<uint8_t>(c.highest + 1);
   EXPECT_EQ(c.read(bytes, got), ReadError::kVersionTooNew);
 }
@@ -101,7 +100,7 @@ TEST(PropertyCodecs, Window) {
                                   if (v < 4) p.AlwaysOnTop = d.AlwaysOnTop;
                                   if (v < 5) p.KeepTitleActive = d.KeepTitleActive;
                                   if (v < 6) p.ClassName = d.ClassName;
-                                }});
+                                }}, WriteWindowProperties(s));
 }
 
 TEST(PropertyCodecs, EditBox) {
@@ -129,7 +128,7 @@ TEST(PropertyCodecs, EditBox) {
   CheckCodec<EditBoxProperties>({kEditBoxPropertiesVersion, ReadEditBoxProperties, WriteEditBoxProperties, false,
                                  s, [](EditBoxProperties& p, int32_t v) {
                                    if (v < 2) p.DataSource.clear(), p.DataField.clear();
-                                 }});
+                                 }}, WriteEditBoxProperties(s));
 }
 
 TEST(PropertyCodecs, PicBox) {
@@ -144,7 +143,7 @@ TEST(PropertyCodecs, PicBox) {
   CheckCodec<PicBoxProperties>({kPicBoxPropertiesVersion, ReadPicBoxProperties, WritePicBoxProperties, false, s,
                                 [](PicBoxProperties& p, int32_t v) {
                                   if (v < 2) p.DataSource.clear(), p.DataField.clear();
-                                }});
+                                }}, WritePicBoxProperties(s));
 }
 
 TEST(PropertyCodecs, ListBox) {
@@ -167,14 +166,15 @@ TEST(PropertyCodecs, ListBox) {
                                  [](ListBoxProperties& p, int32_t v) {
                                    if (v < 2) p.DataSource.clear(), p.DataField.clear();
                                    if (v < 3) p.DataBindOption = 0;
-                                 }});
+                                 }}, WriteListBoxProperties(s));
 }
 
 TEST(PropertyCodecs, Timer) {
   TimerProperties s;
   s.Interval = 500;
   CheckCodec<TimerProperties>(
-      {kTimerPropertiesVersion, ReadTimerProperties, WriteTimerProperties, false, s, [](TimerProperties&, int32_t) {}});
+      {kTimerPropertiesVersion, ReadTimerProperties, WriteTimerProperties, false, s, [](TimerProperties&, int32_t) {}},
+      WriteTimerProperties(s));
 }
 
 TEST(PropertyCodecs, SuperBtn) {
@@ -210,7 +210,7 @@ TEST(PropertyCodecs, SuperBtn) {
   CheckCodec<SuperBtnProperties>({kSuperBtnPropertiesVersion, ReadSuperBtnProperties, WriteSuperBtnProperties, true,
                                   s, [&](SuperBtnProperties& p, int32_t v) {
                                     if (v < 2) p.PicDisabled.clear(), p.TransColorDisabled = d.TransColorDisabled;
-                                  }});
+                                  }}, WriteSuperBtnProperties(s));
 }
 
 TEST(PropertyCodecs, TransLabel) {
@@ -223,7 +223,8 @@ TEST(PropertyCodecs, TransLabel) {
   s.WordWrap = 1;
   s.VAlign = 2;
   CheckCodec<TransLabelProperties>({kTransLabelPropertiesVersion, ReadTransLabelProperties,
-                                    WriteTransLabelProperties, true, s, [](TransLabelProperties&, int32_t) {}});
+                                    WriteTransLabelProperties, true, s, [](TransLabelProperties&, int32_t) {}},
+                                   WriteTransLabelProperties(s));
 }
 
 TEST(PropertyCodecs, HyperLinker) {
@@ -239,7 +240,8 @@ TEST(PropertyCodecs, HyperLinker) {
   s.Border = 5;
   s.Font = kFont;
   CheckCodec<HyperLinkerProperties>({kHyperLinkerPropertiesVersion, ReadHyperLinkerProperties,
-                                     WriteHyperLinkerProperties, true, s, [](HyperLinkerProperties&, int32_t) {}});
+                                     WriteHyperLinkerProperties, true, s, [](HyperLinkerProperties&, int32_t) {}},
+                                    WriteHyperLinkerProperties(s));
 }
 
 // Reader and writer share one Transfer, so a round trip cannot see two fields of the same

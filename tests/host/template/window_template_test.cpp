@@ -174,15 +174,20 @@ TEST(MenuItemRecord, RoundTrip) {
   m.menu_data = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   m.caption = "&File";
   m.handler_offset = 0x1234;
-  m.trailing = {0xEE};
+  m.trailing = {0xEE, 0xEF, 0xF0};
   const std::vector<uint8_t> bytes = WriteMenuItemRecord(m);
   MenuItemRecord back;
   ASSERT_TRUE(ReadMenuItemRecord(bytes, back).ok());
   EXPECT_TRUE(back == m);
-  for (size_t n = 0; n + 1 < bytes.size(); ++n) {
-    if (n >= bytes.size() - 1) break;
-    const bool complete = n >= bytes.size() - m.trailing.size();
+  // Cut anywhere before the trailing bytes: rejected. Cut inside them: read, with the bytes
+  // that are left as the trailing part.
+  const size_t head = bytes.size() - m.trailing.size();
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    const bool complete = n >= head;
     EXPECT_EQ(ReadMenuItemRecord(ByteView(bytes.data(), n), back).ok(), complete) << "cut at " << n;
+    if (complete) {
+      EXPECT_EQ(back.trailing.size(), n - head) << "cut at " << n;
+    }
   }
 }
 

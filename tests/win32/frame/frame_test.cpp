@@ -252,7 +252,9 @@ TEST_F(Frame, AModalFormDisablesTheOthersUntilItClosesAndItsLoopReturns) {
   EventRecord click;
   click.window = kFormA;
   click.component = kButton;
+  const DWORD loop_start = ::GetTickCount();
   EXPECT_EQ(SystemNotify(2008, reinterpret_cast<intptr_t>(&click), 0), 1);
+  const DWORD loop_ms = ::GetTickCount() - loop_start;
   EXPECT_TRUE(g_a_was_disabled);
   EXPECT_TRUE(g_b_was_enabled);
   EXPECT_TRUE(::IsWindowEnabled(form_a)) << "closing the modal form re-enables the other";
@@ -264,10 +266,16 @@ TEST_F(Frame, AModalFormDisablesTheOthersUntilItClosesAndItsLoopReturns) {
   EXPECT_NE(std::find(HandlerLog().begin(), HandlerLog().end(), "2 52000002 06000002"), HandlerLog().end());
   // The modal loop's idle phase raised event 7 with the milliseconds since the idle
   // period began; the handler reported no result, so B declined until the next period.
-  const auto idle = std::find_if(HandlerLog().begin(), HandlerLog().end(),
-                                 [](const std::string& line) { return line.rfind("7 52000002 06000002 ", 0) == 0; });
-  ASSERT_NE(idle, HandlerLog().end()) << "no idle event";
-  EXPECT_GE(std::stoi(idle->substr(20)), 0);
+  // Every period lies inside the loop, so no count can exceed the loop's own time.
+  size_t idle_events = 0;
+  for (const std::string& line : HandlerLog()) {
+    if (line.rfind("7 52000002 06000002 ", 0) != 0) continue;
+    ++idle_events;
+    const long long ms = std::stoll(line.substr(20));
+    EXPECT_GE(ms, 0) << line;
+    EXPECT_LE(ms, static_cast<long long>(loop_ms)) << line << ": more than the " << loop_ms << " ms the loop ran";
+  }
+  EXPECT_GT(idle_events, 0u) << "no idle event";
 }
 
 TEST_F(Frame, ACloseHandlerReportingZeroRefusesAndNoHandlerNeverRefuses) {

@@ -38,14 +38,24 @@ std::vector<HWND> VisibleGameWindows() {
   return found;
 }
 
+// The attachment as the program starts, taken before any case (or its SetUp) touches it.
+const AttachmentState kAttachmentAtStart = Attachment;
+
 class GameAttachTest : public ::testing::Test {
  protected:
   void SetUp() override { Attachment = AttachmentState{}; }
 };
 
+TEST(GameAttach, NothingIsKnownBeforeTheFirstAttach) {
+  EXPECT_EQ(kAttachmentAtStart.GameWindow, 0);
+  EXPECT_EQ(kAttachmentAtStart.GameProcessId, 0);
+  EXPECT_EQ(kAttachmentAtStart.RosterPointer, 0);
+  EXPECT_EQ(kAttachmentAtStart.PlayerTableBase, 0);
+  EXPECT_EQ(kAttachmentAtStart.CareerPlayerSlot, 0);
+}
+
 TEST_F(GameAttachTest, OneAttachFindsARunningGame) {
   QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
-  EXPECT_EQ(Attachment.GameWindow, 0);  // nothing known before the first attach
   StandinGame game = StandinGame::Start(L"--players 4");
   ASSERT_TRUE(game.ready());
   AttachToGame();

@@ -9,17 +9,6 @@
 namespace quorvane::game {
 namespace {
 
-// What the system's own StrToIntExA makes of a text, for the cases whose value the
-// system decides.
-int SystemHexValue(const char* text) {
-  using Function = BOOL(WINAPI*)(LPCSTR, DWORD, int*);
-  auto convert = reinterpret_cast<Function>(
-      reinterpret_cast<void*>(::GetProcAddress(::LoadLibraryA("shlwapi.dll"), "StrToIntExA")));
-  int value = 0;
-  convert(text, 1, &value);
-  return value;
-}
-
 TEST(HexTextToInt, ConvertsTheLayoutTextsWithAndWithoutPrefix) {
   const struct {
     const char* text;
@@ -36,9 +25,8 @@ TEST(HexTextToInt, ConvertsTheLayoutTextsWithAndWithoutPrefix) {
 }
 
 TEST(HexTextToInt, CapitalXIsNotAPrefix) {
-  // "0X1C" becomes "0x0X1C": whatever the system makes of that, not 28.
-  EXPECT_EQ(HexTextToInt("0X1C"), SystemHexValue("0x0X1C"));
-  EXPECT_NE(HexTextToInt("0X1C"), 28);
+  // "0X1C" becomes "0x0X1C": the hexadecimal digits end at the X, so the value is 0.
+  EXPECT_EQ(HexTextToInt("0X1C"), 0);
 }
 
 TEST(WideBytesToText, ConvertsUpToTheFirstNulIntoGbk) {

@@ -46,6 +46,15 @@ class GameMemoryEdgeTest : public GameMemoryTest {
   }
 };
 
+// A plain game, for the cases that need a read of memory it never mapped to fail.
+class GameMemoryUnmappedReadTest : public GameMemoryTest {
+ protected:
+  void SetUp() override {
+    QUORVANE_SKIP_WHERE_UNMAPPED_MEMORY_READS();
+    GameMemoryTest::SetUp();
+  }
+};
+
 TEST_F(GameMemoryTest, ReadsAndWritesDwords) {
   for (std::uint32_t record : {0u, 5u, 8u}) {
     for (std::uint32_t slot : {2u, 5u, 17u, 151u}) {
@@ -83,12 +92,15 @@ TEST_F(GameMemoryTest, ReadsAndWritesByteRuns) {
   for (std::uint32_t huge : {0x80000000u, 0xFFFFFFFFu}) EXPECT_TRUE(ReadGameBytes(pid_, Record(7), huge).empty());
 }
 
-TEST_F(GameMemoryEdgeTest, MemoryTheGameNeverMappedCannotBeReadOrWritten) {
+TEST_F(GameMemoryTest, MemoryTheGameNeverMappedCannotBeWritten) {
+  EXPECT_FALSE(WriteGameDword(pid_, 0x0000001B, 1));
+  EXPECT_FALSE(WriteGameBytes(pid_, 0x00000010, ByteBuffer(8, 1)));
+}
+
+TEST_F(GameMemoryUnmappedReadTest, MemoryTheGameNeverMappedCannotBeRead) {
   EXPECT_EQ(ReadGameDword(pid_, 0x0000001B), -1);
   EXPECT_EQ(ReadGameDword(pid_, 0xFFFFFFF0), -1);
-  EXPECT_FALSE(WriteGameDword(pid_, 0x0000001B, 1));
   EXPECT_TRUE(ReadGameBytes(pid_, 0x00000010, 200).empty());
-  EXPECT_FALSE(WriteGameBytes(pid_, 0x00000010, ByteBuffer(8, 1)));
 }
 
 TEST_F(GameMemoryEdgeTest, ReadIntoUnreadableMemoryGivesAnEmptyBuffer) {

@@ -66,4 +66,15 @@ bool WaitUntil(DWORD timeout_ms, Probe probe) {
   }
 }
 
+// For an action that may come before the other process can act on it and does no harm when
+// repeated (a click on a button): runs `act`, then waits up to each_ms for `probe`, and again
+// until probe holds or timeout_ms has passed (both stretched where Wine is emulated).
+template <typename Act, typename Probe>
+bool RepeatUntil(DWORD timeout_ms, DWORD each_ms, Act act, Probe probe) {
+  return WaitUntil(timeout_ms, [&] {
+    act();
+    return WaitUntil(each_ms, probe);
+  });
+}
+
 }  // namespace quorvane::test

@@ -301,10 +301,21 @@ TEST_F(TextComponents, ALinkWhoseClickHandlerDestroysTheFormTouchesNothingOfItse
     ProcessPendingMessages();
     return !::IsWindow(form);
   })) << "the handler did not run";
-  ::Sleep(1000);
   ProcessPendingMessages();
   EXPECT_EQ(FreedBlockAccessesSoFar(), accesses_before)
       << "a destroyed object was touched by the code at " << LastFreedBlockAccess().code;
+  // A later click on a link that opens its target: once that target was recorded, a start
+  // of the browser that the doomed link made before it would have been recorded too.
+  ASSERT_TRUE(LoadWindow(kForm, false));
+  ::SetForegroundWindow(Live(0));
+  Pump();
+  POINT later{100, 20};
+  ::ClientToScreen(Live(kLink), &later);
+  ClickAtScreen(later);
+  EXPECT_TRUE(WaitUntil(10000, [&] {
+    ProcessPendingMessages();
+    return RecorderBrowser::Recorded().find(L"page?a=1") != std::wstring::npos;
+  })) << "the later link opened nothing";
   EXPECT_EQ(RecorderBrowser::Recorded().find(L"doomed"), std::wstring::npos)
       << "the destroyed link still opened its target";
 }

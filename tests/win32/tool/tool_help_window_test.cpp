@@ -95,7 +95,9 @@ ObjectCounts CountObjectsOf(ToolSession& tool) {
           CountWindowsOf(::GetWindowThreadProcessId(tool.main(), nullptr))};
 }
 
-TEST_F(ToolHelpWindow, OpeningAndClosingItTwentyTimesLeavesTheToolsObjectCountsAsTheyWere) {
+// The windows are counted everywhere; the GDI and USER objects only where GetGuiResources
+// counts them, which is Windows: Wine answers 0 for both, so there those two checks cannot fail.
+TEST_F(ToolHelpWindow, OpeningAndClosingItTwentyTimesLeavesItsWindowsAndOnWindowsItsGdiAndUserObjectsAsTheyWere) {
   // The first time fills what the tool keeps once made (window classes, late-bound libraries).
   const HWND first = tool_.OpenHelp();
   ASSERT_NE(first, nullptr);
@@ -107,13 +109,12 @@ TEST_F(ToolHelpWindow, OpeningAndClosingItTwentyTimesLeavesTheToolsObjectCountsA
     ASSERT_TRUE(tool_.CloseHelp(help)) << "round " << round;
   }
   const ObjectCounts after = CountObjectsOf(tool_);
-  // Wine's GetGuiResources is a stub that answers 0; there only the windows are counted.
-  if (before.gdi_objects == 0 && before.user_objects == 0) {
-    std::printf("note: GetGuiResources reports no GDI or USER objects here; only windows were counted\n");
-  }
-  EXPECT_EQ(after.gdi_objects, before.gdi_objects) << "GDI objects";
-  EXPECT_EQ(after.user_objects, before.user_objects) << "USER objects";
   EXPECT_EQ(after.windows, before.windows) << "windows";
+  if (before.gdi_objects == 0 && before.user_objects == 0) {
+    std::printf("note: GetGuiResources reports no GDI or USER objects here (Wine); only windows were counted\n");
+  }
+  EXPECT_EQ(after.gdi_objects, before.gdi_objects) << "GDI objects (a check that bites on Windows only)";
+  EXPECT_EQ(after.user_objects, before.user_objects) << "USER objects (a check that bites on Windows only)";
 }
 
 }  // namespace

@@ -53,38 +53,53 @@ TEST(ToolLook, TheMainWindowShowsItsBackgroundPhotographAndButtons) {
   MovePointerTo(POINT{0, 0});
   ToolSession tool = ToolSession::Start();
   ASSERT_NE(tool.main(), nullptr);
-  ::Sleep(500);
   HWND main = tool.main();
 
   WindowProperties window;
   ASSERT_TRUE(ReadWindowProperties(StoredBlock(kMainWindowFormId, kMainWindowUnitId), window).ok());
   const std::optional<DecodedPicture> background = DecodePicture(window.BackPicture);
   ASSERT_TRUE(background.has_value());
-  // Between the list and the buttons, and under the last button, only the background shows.
-  for (POINT at : {POINT{545, 100}, POINT{600, 306}, POINT{545, 20}}) {
-    EXPECT_EQ(ScreenColour(main, at.x, at.y), PixelColour(*background, at.x, at.y)) << at.x << "," << at.y;
-  }
-
   PicBoxProperties photo;
   ASSERT_TRUE(ReadPicBoxProperties(StoredBlock(kMainWindowFormId, 0x16013FF3), photo).ok());
   const std::optional<DecodedPicture> photo_picture = DecodePicture(photo.Picture);
   ASSERT_TRUE(photo_picture.has_value());
-  HWND photo_window = tool.Control(kPhoto);
-  RECT box;
-  ::GetClientRect(photo_window, &box);
-  // Stretched to the box: a point maps to the same fraction of the picture.
-  for (POINT at : {POINT{168, 156}, POINT{60, 250}, POINT{300, 40}}) {
-    const COLORREF expected = PixelColour(*photo_picture, at.x * photo_picture->width / box.right,
-                                          at.y * photo_picture->height / box.bottom);
-    EXPECT_TRUE(Near(ScreenColour(photo_window, at.x, at.y), expected, 48)) << at.x << "," << at.y;
-  }
-
   SuperBtnProperties refresh;
   ASSERT_TRUE(ReadSuperBtnProperties(StoredBlock(kMainWindowFormId, 0x16013FF7), refresh).ok());
   const std::optional<DecodedPicture> bar = DecodePicture(refresh.PicOut);
   ASSERT_TRUE(bar.has_value());
+  HWND photo_window = tool.Control(kPhoto);
+  RECT box;
+  ::GetClientRect(photo_window, &box);
   HWND button = tool.Control(kRefreshButton);
-  EXPECT_EQ(ScreenColour(button, 6, 26), PixelColour(*bar, 6, 26)) << "the button's picture, outside its caption";
+
+  // Between the list and the buttons, and under the last button, only the background shows.
+  const POINT background_points[] = {POINT{545, 100}, POINT{600, 306}, POINT{545, 20}};
+  const auto background_at = [&](POINT at) {
+    return ScreenColour(main, at.x, at.y) == PixelColour(*background, at.x, at.y);
+  };
+  // The photograph is stretched to its box: a point maps to the same fraction of the picture.
+  const POINT photo_points[] = {POINT{168, 156}, POINT{60, 250}, POINT{300, 40}};
+  const auto photo_at = [&](POINT at) {
+    const COLORREF expected = PixelColour(*photo_picture, at.x * photo_picture->width / box.right,
+                                          at.y * photo_picture->height / box.bottom);
+    return Near(ScreenColour(photo_window, at.x, at.y), expected, 48);
+  };
+  // The button's picture, outside its caption.
+  const auto button_picture = [&] { return ScreenColour(button, 6, 26) == PixelColour(*bar, 6, 26); };
+
+  // Once painted: the first paints come a while after the window appeared.
+  WaitUntil(5000, [&] {
+    for (POINT at : background_points) {
+      if (!background_at(at)) return false;
+    }
+    for (POINT at : photo_points) {
+      if (!photo_at(at)) return false;
+    }
+    return button_picture();
+  });
+  for (POINT at : background_points) EXPECT_TRUE(background_at(at)) << "background at " << at.x << "," << at.y;
+  for (POINT at : photo_points) EXPECT_TRUE(photo_at(at)) << "photograph at " << at.x << "," << at.y;
+  EXPECT_TRUE(button_picture()) << "the button's picture, outside its caption";
 }
 
 TEST(ToolLook, TheListShowsBlueItemsOnOrangeWithTheFirstSelected) {
@@ -95,19 +110,30 @@ TEST(ToolLook, TheListShowsBlueItemsOnOrangeWithTheFirstSelected) {
   ToolSession tool = ToolSession::Start();
   ASSERT_NE(tool.main(), nullptr);
   ASSERT_TRUE(tool.WaitForListCount(8, 20000));
-  ::Sleep(500);
-  // Orange behind the items, blue text somewhere in the second row, the selection highlighted.
+  // Orange behind the items, blue text somewhere in the second row, the selection highlighted
+  // in the system's colour for selected items.
   HWND list = tool.Control(kPlayerList);
   RECT list_rect;
   ::GetClientRect(list, &list_rect);
   const int row = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-  EXPECT_EQ(ScreenColour(list, list_rect.right - 3, row * 7 + row / 2), RGB(255, 128, 0));
-  bool blue_text = false;
-  for (int x = 2; x < 120 && !blue_text; ++x) {
-    for (int y = row; y < 2 * row && !blue_text; ++y) blue_text = ScreenColour(list, x, y) == RGB(0, 0, 255);
-  }
-  EXPECT_TRUE(blue_text) << "no blue text in the second row";
-  EXPECT_NE(ScreenColour(list, list_rect.right - 3, row / 2), RGB(255, 128, 0)) << "the first row is not selected";
+  const COLORREF selected = ::GetSysColor(COLOR_HIGHLIGHT);
+  const auto last_row_background = [&] { return ScreenColour(list, list_rect.right - 3, row * 7 + row / 2); };
+  const auto first_row_background = [&] { return ScreenColour(list, list_rect.right - 3, row / 2); };
+  const auto blue_text = [&] {
+    for (int x = 2; x < 120; ++x) {
+      for (int y = row; y < 2 * row; ++y) {
+        if (ScreenColour(list, x, y) == RGB(0, 0, 255)) return true;
+      }
+    }
+    return false;
+  };
+  // Once painted: the list paints its items a while after they were added.
+  WaitUntil(5000, [&] {
+    return last_row_background() == RGB(255, 128, 0) && first_row_background() == selected && blue_text();
+  });
+  EXPECT_EQ(last_row_background(), RGB(255, 128, 0));
+  EXPECT_TRUE(blue_text()) << "no blue text in the second row";
+  EXPECT_EQ(first_row_background(), selected) << "the first row is not selected";
 }
 
 TEST(ToolLook, TheHelpWindowShowsTheUsageTextOverItsBackground) {
@@ -118,7 +144,6 @@ TEST(ToolLook, TheHelpWindowShowsTheUsageTextOverItsBackground) {
   tool.Click(tool.Control(kHelpButton));
   HWND help = WaitForProcessWindow(tool.process().id(), L"说明", 10000);
   ASSERT_NE(help, nullptr);
-  ::Sleep(800);
   WindowProperties window;
   ASSERT_TRUE(ReadWindowProperties(StoredBlock(kHelpWindowFormId, kHelpWindowUnitId), window).ok());
   const std::optional<DecodedPicture> background = DecodePicture(window.BackPicture);
@@ -126,16 +151,24 @@ TEST(ToolLook, TheHelpWindowShowsTheUsageTextOverItsBackground) {
   // In the usage text's area (336, 8, 336 x 256) some pixels are text and the rest is the
   // background picture showing through.
   int text = 0, through = 0;
-  for (int y = 10; y < 260; y += 3) {
-    for (int x = 340; x < 668; x += 3) {
-      const COLORREF shown = ScreenColour(help, x, y);
-      if (shown == PixelColour(*background, x, y)) {
-        ++through;
-      } else {
-        ++text;
+  const auto count = [&] {
+    text = through = 0;
+    for (int y = 10; y < 260; y += 3) {
+      for (int x = 340; x < 668; x += 3) {
+        const COLORREF shown = ScreenColour(help, x, y);
+        if (shown == PixelColour(*background, x, y)) {
+          ++through;
+        } else {
+          ++text;
+        }
       }
     }
-  }
+  };
+  // Once painted: background and text come in separate paints a while after the window appeared.
+  WaitUntil(5000, [&] {
+    count();
+    return text > 50 && through > text;
+  });
   EXPECT_GT(text, 50) << "no usage text drawn";
   EXPECT_GT(through, text) << "the label hides the background";
 }

@@ -17,6 +17,7 @@ enum MainControl : int {
   kPlayerList = 100,
   kPlayAsButton = 110,
   kRefreshButton = 120,
+  kTimer = 130,
   kFindButton = 140,
   kPasteButton = 150,
   kCopyButton = 160,

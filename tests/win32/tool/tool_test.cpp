@@ -17,6 +17,7 @@
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/game_table_view.h"
 #include "tests/win32/tool/tool_session.h"
+#include "widgets/timer.h"
 
 namespace quorvane::test {
 namespace {
@@ -50,6 +51,21 @@ class Tool : public ::testing::Test {
     const HWND help = tool_.OpenHelp();
     return help != nullptr && tool_.CloseHelp(help);
   }
+  // One tick of the tool's 500 ms timer now, handled before this returns: the tick's message
+  // sent to the timer's window, so that the tool has looked for the game since the test's
+  // last change to it. False when the tool did not answer.
+  bool TickNow() {
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(tool_.Control(kTimer), WM_TIMER, kSystemTimerId, 0, SMTO_ABORTIFHUNG,
+                                 PatientWait(5000), &result) != 0;
+  }
+  // Clicks refresh until the list holds `count` items: the timer attaches a game at its next
+  // tick, which a refresh before it does not wait for.
+  bool RefreshUntilListed(size_t count) {
+    return RepeatUntil(
+        10000, 1000, [&] { tool_.Click(tool_.Control(kRefreshButton)); },
+        [&] { return tool_.ListItems().size() == count; });
+  }
 
   StandinGame game_;
   ToolSession tool_;
@@ -80,10 +96,10 @@ TEST_F(Tool, TheMainWindowIsCentredAt677By338WithEveryComponentAsAChildWindow) {
   for (int id = 100; id <= 200; id += 10) {
     HWND child = tool_.Control(id);
     EXPECT_NE(child, nullptr) << "no component with control id " << id;
-    if (id == 130) continue;  // the timer
+    if (id == kTimer) continue;
     EXPECT_TRUE(::IsWindowVisible(child)) << id;
   }
-  EXPECT_FALSE(::IsWindowVisible(tool_.Control(130))) << "the timer shows a window";
+  EXPECT_FALSE(::IsWindowVisible(tool_.Control(kTimer))) << "the timer shows a window";
 }
 
 TEST_F(Tool, CopyThenPasteChangesExactlyTheTargetsPastedDwordsAlsoInAFilteredList) {
@@ -95,7 +111,7 @@ TEST_F(Tool, CopyThenPasteChangesExactlyTheTargetsPastedDwordsAlsoInAFilteredLis
   // A paste before any copy writes nothing.
   Select(20);
   tool_.Click(tool_.Control(kPasteButton));
-  ::Sleep(500);
+  ASSERT_TRUE(EarlierClicksHandled());
   EXPECT_EQ(TableDwords(game_, 40), before) << "a paste without a copy wrote into the game";
 
   Select(12);
@@ -148,7 +164,7 @@ TEST_F(Tool, PasteAndPlayAsWriteNothingWhileTheGamesWindowIsHiddenThoughItsProce
   ASSERT_EQ(windows.size(), 1u);
   ::ShowWindow(windows[0], SW_HIDE);
   ASSERT_TRUE(WaitUntil(5000, [&] { return !::IsWindowVisible(windows[0]); }));
-  ::Sleep(1500);  // the tool's next ticks find no game window
+  ASSERT_TRUE(TickNow()) << "the tool did not take its timer's tick";  // it finds no game window
   tool_.Click(tool_.Control(kPasteButton));
   tool_.Click(tool_.Control(kPlayAsButton));
   ASSERT_TRUE(EarlierClicksHandled());
@@ -158,12 +174,17 @@ TEST_F(Tool, PasteAndPlayAsWriteNothingWhileTheGamesWindowIsHiddenThoughItsProce
   // Shown again, the same clicks write: the copy was complete and the clicks reach the buttons.
   ::ShowWindow(windows[0], SW_SHOWNOACTIVATE);
   ASSERT_TRUE(WaitUntil(5000, [&] { return ::IsWindowVisible(windows[0]) != FALSE; }));
-  ::Sleep(1500);  // the tool's next ticks find the window again
-  tool_.Click(tool_.Control(kPasteButton));
-  tool_.Click(tool_.Control(kPlayAsButton));
-  EXPECT_TRUE(WaitUntil(5000, [&] {
-    return RecordDwords(game_, 7) != before[7] && game_.ReadBytes(kCareerSlot, 2) == std::vector<uint8_t>{7, 0};
-  })) << "paste and play-as wrote nothing with the game's window shown";
+  // Until the timer's next tick finds the window again the clicks write nothing: again then.
+  EXPECT_TRUE(RepeatUntil(
+      10000, 1000,
+      [&] {
+        tool_.Click(tool_.Control(kPasteButton));
+        tool_.Click(tool_.Control(kPlayAsButton));
+      },
+      [&] {
+        return RecordDwords(game_, 7) != before[7] && game_.ReadBytes(kCareerSlot, 2) == std::vector<uint8_t>{7, 0};
+      }))
+      << "paste and play-as wrote nothing with the game's window shown";
 }
 
 TEST_F(Tool, FindKeepsTheItemsHoldingTheTextAndAFindAfterAFindStartsAfresh) {
@@ -171,19 +192,29 @@ TEST_F(Tool, FindKeepsTheItemsHoldingTheTextAndAFindAfterAFindStartsAfresh) {
   StartBoth(L"--players 25");
   ASSERT_TRUE(tool_.WaitForListCount(25, 20000));
   const std::vector<std::wstring> all = tool_.ListItems();
-  std::vector<std::wstring> with_one;
-  for (const std::wstring& item : all) {
-    if (item.find(L'1') != std::wstring::npos) with_one.push_back(item);
-  }
+  const auto holding = [](const std::vector<std::wstring>& items, wchar_t c) {
+    std::vector<std::wstring> kept;
+    for (const std::wstring& item : items) {
+      if (item.find(c) != std::wstring::npos) kept.push_back(item);
+    }
+    return kept;
+  };
+  const std::vector<std::wstring> with_one = holding(all, L'1');
+  const std::vector<std::wstring> with_two = holding(all, L'2');
+  // A second find that narrowed the first one's list would give the items holding both.
+  ASSERT_NE(holding(with_one, L'2'), with_two);
   tool_.Click(tool_.Control(kSearchBox));
   tool_.Type(L"1");
   tool_.Click(tool_.Control(kFindButton));
-  ASSERT_TRUE(tool_.WaitForListCount(with_one.size(), 10000));
-  EXPECT_EQ(tool_.ListItems(), with_one);
-  // The same find again refills first, so it gives the same list.
+  EXPECT_TRUE(WaitUntil(10000, [&] { return tool_.ListItems() == with_one; }))
+      << "found " << tool_.ListItems().size() << " items for 1, expected " << with_one.size();
+  tool_.Click(tool_.Control(kSearchBox));
+  tool_.PressKey(VK_END);
+  tool_.PressKey(VK_BACK);
+  tool_.Type(L"2");
   tool_.Click(tool_.Control(kFindButton));
-  ::Sleep(500);
-  EXPECT_EQ(tool_.ListItems(), with_one);
+  EXPECT_TRUE(WaitUntil(10000, [&] { return tool_.ListItems() == with_two; }))
+      << "found " << tool_.ListItems().size() << " items for 2, expected " << with_two.size();
 }
 
 TEST_F(Tool, TheHelpWindowIsModalAndEscClosesOnlyItThenEscOnTheMainWindowEndsWithZero) {
@@ -199,13 +230,13 @@ TEST_F(Tool, TheHelpWindowIsModalAndEscClosesOnlyItThenEscOnTheMainWindowEndsWit
   RECT refresh;
   ::GetWindowRect(tool_.Control(kRefreshButton), &refresh);
   ClickAtScreen(POINT{(refresh.left + refresh.right) / 2, (refresh.top + refresh.bottom) / 2});
-  ::Sleep(500);
-  EXPECT_TRUE(tool_.ListItems().empty()) << "the refresh button answered while help was open";
 
   ::SetForegroundWindow(help);
   WaitUntil(3000, [&] { return ::GetForegroundWindow() == help; });
   tool_.PressKey(VK_ESCAPE);
   ASSERT_TRUE(WaitUntil(5000, [&] { return !::IsWindow(help); })) << "Esc did not close the help window";
+  // The tool takes input in the order it came: with the Esc handled, so is the click.
+  EXPECT_TRUE(tool_.ListItems().empty()) << "the refresh button answered while help was open";
   EXPECT_TRUE(::IsWindowEnabled(tool_.main()));
   EXPECT_FALSE(tool_.process().WaitForExit(500)) << "closing help ended the tool";
 
@@ -220,12 +251,10 @@ TEST_F(Tool, AGameStartedLaterIsAttachedButTheListFillsOnlyOnRefresh) {
   QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   tool_ = ToolSession::Start();
   ASSERT_NE(tool_.main(), nullptr);
-  ::Sleep(700);
-  EXPECT_TRUE(tool_.ListItems().empty());
   game_ = StandinGame::Start(L"--players 12");
   ASSERT_TRUE(game_.ready());
-  // Within a few timer ticks the tool has attached; the list still waits for a refresh.
-  ::Sleep(1500);
+  // A tick attaches the game; the list still waits for a refresh.
+  ASSERT_TRUE(TickNow()) << "the tool did not take its timer's tick";
   EXPECT_TRUE(tool_.ListItems().empty()) << "the list filled without a refresh";
   tool_.Click(tool_.Control(kRefreshButton));
   EXPECT_TRUE(tool_.WaitForListCount(12, 10000));
@@ -262,10 +291,7 @@ TEST_F(Tool, ARefreshDoesNotAttachAGameThatTheTimerHasNotFoundYet) {
   ASSERT_TRUE(EarlierClicksHandled());
   ASSERT_TRUE(tool_.ListItems().empty()) << "the refresh attached to the game";
   // The timer attaches the game; a refresh after that lists its players.
-  EXPECT_TRUE(WaitUntil(10000, [&] {
-    tool_.Click(tool_.Control(kRefreshButton));
-    return tool_.WaitForListCount(12, 1000);
-  })) << "the game was never listed; items: " << tool_.ListItems().size();
+  EXPECT_TRUE(RefreshUntilListed(12)) << "the game was never listed; items: " << tool_.ListItems().size();
 }
 
 TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {
@@ -279,9 +305,7 @@ TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {
   EXPECT_FALSE(tool_.process().WaitForExit(0));
   game_ = StandinGame::Start(L"--players 9");
   ASSERT_TRUE(game_.ready());
-  ::Sleep(1200);
-  tool_.Click(tool_.Control(kRefreshButton));
-  EXPECT_TRUE(tool_.WaitForListCount(9, 10000)) << "the tool did not attach to the new game";
+  EXPECT_TRUE(RefreshUntilListed(9)) << "the tool did not attach to the new game";
 }
 
 // The author's pages open through "iexplore.exe"; the test puts a recorder

@@ -279,5 +279,17 @@ TEST(GamePageReader, GivesWhatOneReadOfTheRangeGives) {
   }
 }
 
+TEST(GamePageReader, ARangeWhosePagesAreForgottenMidwayKeepsItsBytes) {
+  FakeGame game;
+  game.Map(0x05700000, 0x3000);
+  for (std::uint32_t at = 0; at < 0x3000; at += 4) game.PokeDword(0x05700000 + at, static_cast<std::int32_t>(at * 7 + 1));
+  const auto session = game.OpenReadSession();
+  GamePageReader pages(*session, 2);
+  pages.Read(0x05700000, 4);
+  pages.Read(0x05702000, 4);  // two pages held: the reader is full
+  // The first page is held; reading the second makes the reader forget the first.
+  EXPECT_EQ(pages.Read(0x05700FF0, 0x20), game.ReadBytes(0x05700FF0, 0x20));
+}
+
 }  // namespace
 }  // namespace quorvane::players

@@ -109,7 +109,9 @@ TEST_F(GameMemoryTest, OneOpeningReadsWhatReadsOfTheirOwnRead) {
   for (std::uint32_t huge : {0x80000000u, 0xFFFFFFFFu}) EXPECT_TRUE(opened.ReadBytes(Record(7), huge).empty());
   // The opening stays usable after a read that failed.
   const ByteBuffer unmapped = opened.ReadBytes(0x00000010, 200);
-  if (!test::Emulated32Bit()) EXPECT_TRUE(unmapped.empty());
+  if (!test::Emulated32Bit()) {
+    EXPECT_TRUE(unmapped.empty());
+  }
   EXPECT_EQ(opened.ReadBytes(Record(2), 4).size(), 4u);
 }
 

@@ -108,7 +108,12 @@ TEST_F(ToolHelpWindow, OpeningAndClosingItTwentyTimesLeavesItsWindowsAndOnWindow
     ASSERT_NE(help, nullptr) << "round " << round;
     ASSERT_TRUE(tool_.CloseHelp(help)) << "round " << round;
   }
-  const ObjectCounts after = CountObjectsOf(tool_);
+  // A window the system is still tearing down goes within moments; one that leaked stays.
+  ObjectCounts after = CountObjectsOf(tool_);
+  WaitUntil(5000, [&] {
+    after = CountObjectsOf(tool_);
+    return after.windows == before.windows;
+  });
   EXPECT_EQ(after.windows, before.windows) << "windows";
   if (before.gdi_objects == 0 && before.user_objects == 0) {
     std::printf("note: GetGuiResources reports no GDI or USER objects here (Wine); only windows were counted\n");

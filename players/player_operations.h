@@ -109,6 +109,8 @@ class PlayerOperations {
   // Writes every value of `entry` as before (undo) or after it (redo), then selects the
   // item of the player concerned.
   void ApplyEntry(const WriteEntry& entry, bool undo);
+  // Undoes (or redoes) the newest entry when it still applies; otherwise drops it and refills.
+  void StepHistory(bool undo);
   // Selects the item of record `record` when the list shows it; CurrentPlayerIndex follows.
   void SelectShownRecord(std::uint32_t record);
 

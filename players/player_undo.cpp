@@ -59,26 +59,23 @@ void PlayerOperations::ApplyEntry(const WriteEntry& entry, bool undo) {
   SelectShownRecord(selected);
 }
 
-void PlayerOperations::UndoLastWrite() {
-  std::optional<WriteEntry> entry = state_.History.TakeNewestToUndo();
+void PlayerOperations::StepHistory(bool undo) {
+  std::optional<WriteEntry> entry = undo ? state_.History.TakeNewestToUndo() : state_.History.TakeNewestToRedo();
   if (!entry) return;
   if (!EntryStillApplies(*entry)) {
     RefillAsLastMade();
     return;
   }
-  ApplyEntry(*entry, true);
-  state_.History.Undone(std::move(*entry));
+  ApplyEntry(*entry, undo);
+  if (undo) {
+    state_.History.Undone(std::move(*entry));
+  } else {
+    state_.History.Redone(std::move(*entry));
+  }
 }
 
-void PlayerOperations::RedoLastWrite() {
-  std::optional<WriteEntry> entry = state_.History.TakeNewestToRedo();
-  if (!entry) return;
-  if (!EntryStillApplies(*entry)) {
-    RefillAsLastMade();
-    return;
-  }
-  ApplyEntry(*entry, false);
-  state_.History.Redone(std::move(*entry));
-}
+void PlayerOperations::UndoLastWrite() { StepHistory(true); }
+
+void PlayerOperations::RedoLastWrite() { StepHistory(false); }
 
 }  // namespace quorvane::players

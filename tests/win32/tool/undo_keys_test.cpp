@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "standin/roster.h"
@@ -46,6 +47,17 @@ class UndoKeys : public ::testing::Test {
     return WaitUntil(PatientWait(10000), [&] { return Read() == expected; });
   }
   void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
+  // Pastes record 3, then record 4, onto record 11; the game's state after each paste.
+  std::pair<GameState, GameState> PasteTwiceOntoRecord11() {
+    const GameState before = Read();
+    Copy(3);
+    Paste(11, before.table[3]);
+    Copy(4);
+    Paste(11, before.table[4]);
+    GameState after_first = before;
+    after_first.table[11] = PastedRecord(before.table[3], before.table[11]);
+    return {after_first, Read()};
+  }
   void Copy(int record) {
     Select(record);
     tool_.Click(tool_.Control(kCopyButton));
@@ -113,14 +125,7 @@ TEST_F(UndoKeys, ThreeUndosGiveBackTheGameExactlyAndThreeRedosTheStateAfterTheLa
 }
 
 TEST_F(UndoKeys, AHeldKeyActsOnceAndCtrlShiftZRedoes) {
-  const GameState before = Read();
-  Copy(3);
-  Paste(11, before.table[3]);
-  Copy(4);
-  Paste(11, before.table[4]);
-  const GameState after = Read();
-  GameState after_first = before;
-  after_first.table[11] = PastedRecord(before.table[3], before.table[11]);
+  const auto [after_first, after] = PasteTwiceOntoRecord11();
 
   PressInMain('Z', 4);  // down, three repeats, up
   ASSERT_TRUE(WaitForState(after_first));
@@ -130,14 +135,7 @@ TEST_F(UndoKeys, AHeldKeyActsOnceAndCtrlShiftZRedoes) {
 }
 
 TEST_F(UndoKeys, TheKeysDoNothingInTheSearchBoxOrWhileTheHelpWindowIsOpen) {
-  const GameState before = Read();
-  Copy(3);
-  Paste(11, before.table[3]);
-  Copy(4);
-  Paste(11, before.table[4]);
-  const GameState after = Read();
-  GameState after_first = before;
-  after_first.table[11] = PastedRecord(before.table[3], before.table[11]);
+  const auto [after_first, after] = PasteTwiceOntoRecord11();
 
   tool_.Click(tool_.Control(kSearchBox));
   ASSERT_TRUE(WaitUntil(PatientWait(5000), [&] {

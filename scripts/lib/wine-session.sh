@@ -27,6 +27,8 @@ export LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="msco
 # wineserver and every service) and the prefix's initialisation. Generous for the emulator.
 WINE_FIRST_PROCESS_TIMEOUT=300
 WINE_BOOT_TIMEOUT=900
+# Where Wine looks for the program to start when a process crashes.
+WINE_CRASH_DEBUGGER_KEY='HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
 # Written last into a prefix that wineboot initialised completely.
 WINE_PREFIX_MARKER=.quorvane-prefix-ready
 
@@ -186,9 +188,13 @@ wine_session_start() {
     fi
   fi
   # Wine's helper processes inherit the first wine process's output; warm the server
-  # with that output elsewhere so no test runner waits on their pipes.
+  # with that output elsewhere so no test runner waits on their pipes. That first process
+  # also names no debugger for a crash: Wine would start its own, which waits for a user who
+  # is not there (and hangs where 32-bit code is emulated), so a crashed test would hold its
+  # runner until the timeout instead of failing at once.
   wine_server -p
-  timeout "$WINE_FIRST_PROCESS_TIMEOUT" wine cmd /c exit >/dev/null 2>&1 </dev/null
+  timeout "$WINE_FIRST_PROCESS_TIMEOUT" wine reg add "$WINE_CRASH_DEBUGGER_KEY" /v Debugger /t REG_SZ \
+    /d false /f >/dev/null 2>&1 </dev/null
   if [ $? = 124 ]; then
     echo "wine session: the first Wine process did not end within $WINE_FIRST_PROCESS_TIMEOUT s" >&2
     return 1

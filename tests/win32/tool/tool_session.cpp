@@ -2,6 +2,9 @@
 
 #include "tests/win32/support/real_input.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace quorvane::test {
 namespace {
 
@@ -31,15 +34,23 @@ ToolSession ToolSession::Start() {
 }
 
 std::vector<std::wstring> ToolSession::ListItems() const {
+  // The tool may refill the list between any two of these messages, and LB_GETTEXT copies
+  // the item's whole text whatever room the caller has: a length asked for first can be
+  // stale, so the text goes into one buffer longer than any item the tool makes (an index
+  // and two names of at most 200 bytes each).
+  constexpr LRESULT kRoom = 4096;
+  std::vector<wchar_t> buffer(static_cast<size_t>(kRoom) + 1, L'\0');
   std::vector<std::wstring> items;
   HWND list = Control(kPlayerList);
   const LRESULT count = ::SendMessageW(list, LB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
-    const LRESULT length = ::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-    std::wstring text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
-    const LRESULT got = ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    items.push_back(text);
+    if (::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) > kRoom / 2) {
+      items.emplace_back(L"<an item longer than any the tool makes>");
+      continue;
+    }
+    const LRESULT got = ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer.data()));
+    if (got == LB_ERR) break;  // the list shrank under us
+    items.emplace_back(buffer.data(), static_cast<size_t>(std::min(std::max<LRESULT>(got, 0), kRoom)));
   }
   return items;
 }

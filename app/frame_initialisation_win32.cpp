@@ -12,7 +12,7 @@
 #include "app/runtime_error.h"
 #include "app/runtime_error_text.h"
 #include "app/system_library_loader.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/frame_link.h"
 #include "ui/template/handler_bindings.h"
 
 namespace quorvane {

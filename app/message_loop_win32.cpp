@@ -4,7 +4,7 @@
 
 #include "app/event_lookup.h"
 #include "app/frame_services.h"
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 
 namespace quorvane {
 namespace {

@@ -12,9 +12,9 @@
 #include "app/runtime_error_text.h"
 #include "app/text_value.h"
 #include "text/gbk_text.h"
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "ui/template/font_fields.h"
-#include "ui/template/window_builder.h"
+#include "ui/windows/window_builder.h"
 
 namespace quorvane {
 namespace {

@@ -5,8 +5,8 @@
 #include "app/memory_services.h"
 #include "app/runtime_error.h"
 #include "app/runtime_error_text.h"
-#include "ui/template/component.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/component.h"
+#include "ui/windows/frame_link.h"
 
 namespace quorvane {
 namespace {

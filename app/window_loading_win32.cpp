@@ -3,7 +3,7 @@
 #include "app/frame_services.h"
 #include "app/runtime_error.h"
 #include "app/runtime_error_text.h"
-#include "ui/template/window_builder.h"
+#include "ui/windows/window_builder.h"
 
 namespace quorvane {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/gdi_scope.h"
 #include "text/gbk_text.h"
-#include "ui/template/pointer_maker.h"
+#include "ui/windows/pointer_maker.h"
 #include "widgets/browser_command.h"
 #include "widgets/component_style.h"
 #include "widgets/label_text_rules.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "ui/template/hyper_linker_properties.h"
 
 namespace quorvane {

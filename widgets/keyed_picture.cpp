@@ -2,7 +2,7 @@
 
 #include "app/gdi_scope.h"
 #include "ui/template/property_block.h"
-#include "widgets/picture/colour_key_planes.h"
+#include "picture/colour_key_planes.h"
 
 namespace quorvane {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/unique_handle.h"
-#include "widgets/picture_drawing.h"
+#include "picture/picture_drawing.h"
 
 namespace quorvane {
 

@@ -6,7 +6,7 @@
 #include "ui/template/byte_reader.h"
 #include "ui/template/byte_writer.h"
 #include "ui/template/common_events.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/frame_link.h"
 #include "ui/template/property_block.h"
 #include "widgets/component_style.h"
 #include "widgets/list_commands.h"

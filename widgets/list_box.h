@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/unique_handle.h"
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "ui/template/list_box_properties.h"
 
 namespace quorvane {

@@ -4,8 +4,8 @@
 
 #include "app/text_value.h"
 #include "app/value_types.h"
-#include "ui/template/component.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/component.h"
+#include "ui/windows/frame_link.h"
 #include "widgets/list_commands.h"
 
 namespace quorvane {

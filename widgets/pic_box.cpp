@@ -5,8 +5,8 @@
 #include "app/gdi_scope.h"
 #include "text/gbk_text.h"
 #include "widgets/component_style.h"
-#include "widgets/picture/fit_inside.h"
-#include "widgets/picture_drawing.h"
+#include "picture/fit_inside.h"
+#include "picture/picture_drawing.h"
 
 namespace quorvane {
 namespace {

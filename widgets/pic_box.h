@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/unique_handle.h"
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "ui/template/pic_box_properties.h"
 
 namespace quorvane {

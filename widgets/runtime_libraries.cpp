@@ -3,8 +3,8 @@
 #include <array>
 
 #include "ui/template/component_type_id.h"
-#include "ui/template/form_window.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/form_window.h"
+#include "ui/windows/frame_link.h"
 #include "widgets/edit_box.h"
 #include "widgets/hyper_linker.h"
 #include "widgets/list_box.h"

@@ -4,9 +4,9 @@
 
 #include "text/gbk_text.h"
 #include "ui/template/component_type_id.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/frame_link.h"
 #include "widgets/component_style.h"
-#include "widgets/picture_drawing.h"
+#include "picture/picture_drawing.h"
 #include "widgets/super_btn_layout.h"
 #include "widgets/super_btn_paint.h"
 #include "widgets/super_btn_property_rules.h"

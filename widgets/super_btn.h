@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/unique_handle.h"
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "ui/template/super_btn_properties.h"
 #include "widgets/button_sound.h"
 #include "widgets/button_tooltip.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "ui/template/timer_properties.h"
 
 namespace quorvane {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "ui/template/trans_label_properties.h"
 
 namespace quorvane {

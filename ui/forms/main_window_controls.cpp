@@ -4,8 +4,8 @@
 
 #include "ui/forms/form_ids.h"
 #include "ui/forms/live_player_boxes.h"
-#include "ui/template/component.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/component.h"
+#include "ui/windows/frame_link.h"
 
 namespace quorvane {
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/forms/handler_offsets.h"
 #include "ui/forms/main_window_controls.h"
 #include "ui/forms/program_operations.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/frame_link.h"
 
 namespace quorvane {
 namespace {

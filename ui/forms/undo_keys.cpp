@@ -3,8 +3,8 @@
 #include "app/application_state.h"
 #include "ui/forms/form_ids.h"
 #include "ui/forms/program_operations.h"
-#include "ui/template/component.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/component.h"
+#include "ui/windows/frame_link.h"
 
 namespace quorvane {
 namespace {

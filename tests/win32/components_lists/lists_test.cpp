@@ -23,7 +23,7 @@
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/frame_pump.h"
 #include "ui/forms/live_player_boxes.h"
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "widgets/component_style.h"
 #include "widgets/edit_box.h"
 #include "widgets/list_box.h"

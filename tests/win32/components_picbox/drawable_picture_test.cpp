@@ -6,11 +6,11 @@
 #include <windows.h>
 
 #include "app/gdi_scope.h"
-#include "tests/host/widgets/picture_fixtures.h"
+#include "tests/host/picture/picture_fixtures.h"
 #include "tests/win32/components_picbox/test_canvas.h"
 #include "ui/template/property_block.h"
 #include "widgets/keyed_picture.h"
-#include "widgets/picture_drawing.h"
+#include "picture/picture_drawing.h"
 
 namespace quorvane::test {
 namespace {

@@ -7,13 +7,13 @@
 
 #include "tests/win32/components_picbox/test_canvas.h"
 #include "ui/forms/embedded_template.h"
-#include "ui/template/form_background.h"
+#include "ui/windows/form_background.h"
 #include "ui/template/property_block.h"
 #include "ui/template/unit_record.h"
 #include "ui/template/window_properties.h"
 #include "ui/template/window_template.h"
-#include "widgets/picture/picture_decoder.h"
-#include "widgets/picture_drawing.h"
+#include "picture/picture_decoder.h"
+#include "picture/picture_drawing.h"
 
 namespace quorvane::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/win32/components_picbox/test_canvas.h"
 
-#include "tests/host/widgets/picture_fixtures.h"
+#include "tests/host/picture/picture_fixtures.h"
 
 namespace quorvane::test {
 

@@ -11,8 +11,8 @@
 
 #include "app/gdi_scope.h"
 #include "app/unique_handle.h"
-#include "widgets/picture/decoded_picture.h"
-#include "widgets/picture_drawing.h"
+#include "picture/decoded_picture.h"
+#include "picture/picture_drawing.h"
 
 namespace quorvane::test {
 

@@ -7,9 +7,9 @@
 
 #include "ui/template/byte_reader.h"
 #include "ui/template/byte_writer.h"
-#include "ui/template/component.h"
-#include "ui/template/form_window.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/component.h"
+#include "ui/windows/form_window.h"
+#include "ui/windows/frame_link.h"
 
 namespace quorvane::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/test_template.h"
 #include "ui/template/common_events.h"
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "ui/template/component_type_id.h"
 #include "ui/template/edit_box_properties.h"
 #include "ui/template/hyper_linker_properties.h"

@@ -10,10 +10,10 @@
 
 #include "app/application_state.h"
 #include "app/library_descriptor.h"
-#include "ui/template/component.h"
+#include "ui/windows/component.h"
 #include "ui/template/font_block.h"
-#include "ui/template/form_window.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/form_window.h"
+#include "ui/windows/frame_link.h"
 #include "ui/template/super_btn_properties.h"
 #include "tests/win32/support/test_template.h"
 #include "ui/template/unit_record.h"

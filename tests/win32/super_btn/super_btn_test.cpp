@@ -19,10 +19,10 @@
 #include "tests/win32/support/child_process.h"
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/screen_colour.h"
-#include "ui/template/component.h"
-#include "ui/template/frame_link.h"
+#include "ui/windows/component.h"
+#include "ui/windows/frame_link.h"
 #include "widgets/button_sound.h"
-#include "widgets/picture/picture_decoder.h"
+#include "picture/picture_decoder.h"
 #include "widgets/super_btn.h"
 #include "widgets/super_btn_property_rules.h"
 

@@ -22,8 +22,8 @@
 #include "ui/template/unit_record.h"
 #include "ui/template/window_properties.h"
 #include "ui/template/window_template.h"
-#include "widgets/picture/picture_decoder.h"
-#include "widgets/picture_drawing.h"
+#include "picture/picture_decoder.h"
+#include "picture/picture_drawing.h"
 
 namespace quorvane::test {
 namespace {

@@ -3,8 +3,8 @@
 // its first complete paint and the peak working set.
 #include <windows.h>
 
-#include "app/frame_initialisation.h"
-#include "app/frame_services.h"
+#include "app/process/frame_initialisation.h"
+#include "app/windows/frame_services.h"
 #include "benchmarks/buttons_template.h"
 #include "benchmarks/startup_measure.h"
 #include "ui/forms/form_ids.h"

@@ -1,7 +1,7 @@
 #include "game/system_calls.h"
 
-#include "app/system_function_call.h"
-#include "app/system_function_table.h"
+#include "app/binding/system_function_call.h"
+#include "app/state/system_function_table.h"
 
 namespace quorvane::game::sys {
 namespace {

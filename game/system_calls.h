@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 
 namespace quorvane::game::sys {
 

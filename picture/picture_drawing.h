@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 #include "ui/template/byte_view.h"
 #include "picture/decoded_picture.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 
 namespace quorvane::standin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <mmsystem.h>
 
-#include "app/late_bound_system_function.h"
+#include "app/binding/late_bound_system_function.h"
 
 namespace quorvane {
 namespace {

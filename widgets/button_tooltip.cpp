@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/late_bound_system_function.h"
+#include "app/binding/late_bound_system_function.h"
 #include "text/gbk_text.h"
 
 namespace quorvane {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 
 namespace quorvane {
 

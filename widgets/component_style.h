@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 #include "ui/template/byte_view.h"
 
 namespace quorvane {

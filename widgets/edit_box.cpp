@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/late_bound_system_function.h"
+#include "app/binding/late_bound_system_function.h"
 #include "text/gbk_text.h"
 #include "widgets/component_style.h"
 #include "text/window_text.h"

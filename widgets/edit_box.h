@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 #include "ui/windows/component.h"
 #include "ui/template/edit_box_properties.h"
 

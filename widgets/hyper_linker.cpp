@@ -2,12 +2,12 @@
 
 #include <shellapi.h>
 
-#include "app/late_bound_system_function.h"
+#include "app/binding/late_bound_system_function.h"
 
 #include <optional>
 #include <vector>
 
-#include "app/gdi_scope.h"
+#include "app/handles/gdi_scope.h"
 #include "text/gbk_text.h"
 #include "ui/windows/pointer_maker.h"
 #include "widgets/browser_command.h"

@@ -1,6 +1,6 @@
 #include "widgets/keyed_picture.h"
 
-#include "app/gdi_scope.h"
+#include "app/handles/gdi_scope.h"
 #include "ui/template/property_block.h"
 #include "picture/colour_key_planes.h"
 

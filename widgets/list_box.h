@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 #include "ui/windows/component.h"
 #include "ui/template/list_box_properties.h"
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/text_value.h"
-#include "app/value_types.h"
+#include "app/values/text_value.h"
+#include "app/values/value_types.h"
 #include "ui/windows/component.h"
 #include "ui/windows/frame_link.h"
 #include "widgets/list_commands.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/core_command.h"
+#include "app/values/core_command.h"
 
 namespace quorvane {
 

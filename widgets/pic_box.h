@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 #include "ui/windows/component.h"
 #include "ui/template/pic_box_properties.h"
 

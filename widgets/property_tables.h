@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "app/library_descriptor.h"
+#include "app/state/library_descriptor.h"
 #include "ui/template/component_type_id.h"
 
 namespace quorvane {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/library_descriptor.h"
+#include "app/state/library_descriptor.h"
 
 namespace quorvane {
 

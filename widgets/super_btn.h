@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 #include "ui/windows/component.h"
 #include "ui/template/super_btn_properties.h"
 #include "widgets/button_sound.h"

@@ -1,6 +1,6 @@
 #include "ui/forms/author_page.h"
 
-#include "app/system_function_call.h"
+#include "app/binding/system_function_call.h"
 #include "ui/forms/shell_execute_result.h"
 
 namespace quorvane {

@@ -1,7 +1,7 @@
 #include "ui/forms/program_handlers.h"
 
-#include "app/property_access.h"
-#include "app/service_table.h"
+#include "app/windows/property_access.h"
+#include "app/process/service_table.h"
 #include "game/game_attach.h"
 #include "players/player_operations.h"
 #include "players/player_state.h"

@@ -2,7 +2,7 @@
 // to the operation it names.
 #pragma once
 
-#include "app/event_handler.h"
+#include "app/state/event_handler.h"
 
 namespace quorvane {
 

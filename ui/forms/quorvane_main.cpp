@@ -4,11 +4,11 @@
 
 #include <cfloat>
 
-#include "app/application_state.h"
-#include "app/end_program.h"
-#include "app/frame_initialisation.h"
-#include "app/frame_services.h"
-#include "app/service_table.h"
+#include "app/state/application_state.h"
+#include "app/errors/end_program.h"
+#include "app/process/frame_initialisation.h"
+#include "app/windows/frame_services.h"
+#include "app/process/service_table.h"
 #include "ui/forms/embedded_template.h"
 #include "ui/forms/form_ids.h"
 #include "ui/forms/program_handlers.h"

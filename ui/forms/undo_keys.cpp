@@ -1,6 +1,6 @@
 #include "ui/forms/undo_keys.h"
 
-#include "app/application_state.h"
+#include "app/state/application_state.h"
 #include "ui/forms/form_ids.h"
 #include "ui/forms/program_operations.h"
 #include "ui/windows/component.h"

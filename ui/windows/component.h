@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/library_descriptor.h"
+#include "app/state/library_descriptor.h"
 #include "ui/template/byte_view.h"
 #include "ui/template/component_type_id.h"
 #include "ui/template/unit_id.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/form_background.h"
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 #include "ui/template/property_block.h"
 #include "picture/fit_inside.h"
 #include "picture/tile_span.h"

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/application_state.h"
-#include "app/gdi_scope.h"
-#include "app/unique_handle.h"
-#include "app/loaded_window_set.h"
+#include "app/state/application_state.h"
+#include "app/handles/gdi_scope.h"
+#include "app/handles/unique_handle.h"
+#include "app/state/loaded_window_set.h"
 #include "ui/template/focus_order.h"
 #include "ui/windows/form_background.h"
 #include "ui/windows/frame_link.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/event_record.h"
+#include "app/state/event_record.h"
 #include "ui/windows/component.h"
 #include "ui/template/window_properties.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/event_record.h"
-#include "app/library_descriptor.h"
+#include "app/state/event_record.h"
+#include "app/state/library_descriptor.h"
 
 namespace quorvane {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/application_state.h"
-#include "app/event_lookup.h"
+#include "app/state/application_state.h"
+#include "app/events/event_lookup.h"
 #include "ui/template/creation_order.h"
 #include "ui/windows/frame_link.h"
 #include "ui/windows/pointer_maker.h"

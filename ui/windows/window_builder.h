@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "app/loaded_window_set.h"
+#include "app/state/loaded_window_set.h"
 #include "ui/windows/form_window.h"
 
 namespace quorvane {

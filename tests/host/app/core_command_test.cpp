@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/core_command.h"
-#include "app/value_types.h"
+#include "app/values/core_command.h"
+#include "app/values/value_types.h"
 #include "tests/host/app/runtime_error_observer.h"
 
 namespace quorvane {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/event_lookup.h"
-#include "app/library_descriptor.h"
-#include "app/loaded_window_set.h"
-#include "app/runtime_error_text.h"
+#include "app/events/event_lookup.h"
+#include "app/state/library_descriptor.h"
+#include "app/state/loaded_window_set.h"
+#include "app/errors/runtime_error_text.h"
 #include "tests/host/app/runtime_error_observer.h"
 #include "ui/template/menu_item_record.h"
 #include "ui/template/unit_record.h"

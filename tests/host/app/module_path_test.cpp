@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/module_path.h"
+#include "app/process/module_path.h"
 
 namespace quorvane {
 namespace {

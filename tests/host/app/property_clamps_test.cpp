@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/property_access.h"
+#include "app/windows/property_access.h"
 
 namespace quorvane {
 namespace {

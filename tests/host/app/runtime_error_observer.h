@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/runtime_error.h"
+#include "app/errors/runtime_error.h"
 
 namespace quorvane::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/application_state.h"
-#include "app/runtime_error_text.h"
+#include "app/state/application_state.h"
+#include "app/errors/runtime_error_text.h"
 #include "tests/host/app/runtime_error_observer.h"
 
 namespace quorvane {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/end_program.h"
-#include "app/system_function_binder.h"
+#include "app/errors/end_program.h"
+#include "app/binding/system_function_binder.h"
 #include "tests/host/app/runtime_error_observer.h"
 
 namespace quorvane {

@@ -4,12 +4,12 @@
 #include <limits>
 #include <optional>
 
-#include "app/array_value.h"
-#include "app/block_words.h"
-#include "app/byte_set_value.h"
-#include "app/frame_constants.h"
-#include "app/memory_services.h"
-#include "app/text_value.h"
+#include "app/values/array_value.h"
+#include "app/values/block_words.h"
+#include "app/values/byte_set_value.h"
+#include "app/state/frame_constants.h"
+#include "app/values/memory_services.h"
+#include "app/values/text_value.h"
 #include "tests/host/app/runtime_error_observer.h"
 
 namespace quorvane {

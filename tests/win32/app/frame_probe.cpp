@@ -16,12 +16,12 @@
 #include <cstring>
 #include <string>
 
-#include "app/end_program.h"
-#include "app/frame_initialisation.h"
-#include "app/memory_services.h"
-#include "app/runtime_error.h"
-#include "app/runtime_error_text.h"
-#include "app/system_function_call.h"
+#include "app/errors/end_program.h"
+#include "app/process/frame_initialisation.h"
+#include "app/values/memory_services.h"
+#include "app/errors/runtime_error.h"
+#include "app/errors/runtime_error_text.h"
+#include "app/binding/system_function_call.h"
 #include "tests/win32/app/recording_library_loader.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/late_bound_system_function.h"
+#include "app/binding/late_bound_system_function.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

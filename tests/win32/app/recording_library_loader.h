@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "app/library_loader.h"
+#include "app/state/library_loader.h"
 
 namespace quorvane::test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/system_function_call.h"
+#include "app/binding/system_function_call.h"
 #include "tests/win32/app/error_box_reader.h"
 #include "tests/win32/support/child_process.h"
 

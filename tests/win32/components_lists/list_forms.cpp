@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/application_state.h"
+#include "app/state/application_state.h"
 #include "ui/template/component_type_id.h"
 #include "ui/template/edit_box_properties.h"
 #include "ui/template/font_block.h"

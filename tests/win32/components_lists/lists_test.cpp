@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/byte_set_value.h"
-#include "app/frame_services.h"
-#include "app/gdi_scope.h"
-#include "app/memory_services.h"
-#include "app/property_access.h"
-#include "app/text_value.h"
-#include "app/value_types.h"
+#include "app/values/byte_set_value.h"
+#include "app/windows/frame_services.h"
+#include "app/handles/gdi_scope.h"
+#include "app/values/memory_services.h"
+#include "app/windows/property_access.h"
+#include "app/values/text_value.h"
+#include "app/values/value_types.h"
 #include "players/player_operations.h"
 #include "tests/win32/components_lists/list_forms.h"
 #include "tests/win32/support/real_input.h"

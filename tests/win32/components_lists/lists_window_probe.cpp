@@ -2,7 +2,7 @@
 // screenshots.
 #include <windows.h>
 
-#include "app/frame_services.h"
+#include "app/windows/frame_services.h"
 #include "tests/win32/components_lists/list_forms.h"
 #include "widgets/list_commands.h"
 #include "ui/windows/component.h"

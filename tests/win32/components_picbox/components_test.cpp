@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include "app/byte_set_value.h"
-#include "app/frame_services.h"
-#include "app/property_access.h"
+#include "app/values/byte_set_value.h"
+#include "app/windows/frame_services.h"
+#include "app/windows/property_access.h"
 #include "tests/win32/components_picbox/picture_forms.h"
 #include "tests/win32/components_picbox/test_canvas.h"
 #include "tests/win32/support/real_input.h"

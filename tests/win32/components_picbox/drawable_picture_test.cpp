@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "app/gdi_scope.h"
+#include "app/handles/gdi_scope.h"
 #include "tests/host/picture/picture_fixtures.h"
 #include "tests/win32/components_picbox/test_canvas.h"
 #include "ui/template/property_block.h"

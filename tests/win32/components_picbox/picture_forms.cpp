@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/application_state.h"
+#include "app/state/application_state.h"
 #include "tests/host/picture/picture_fixtures.h"
 #include "tests/win32/components_picbox/test_canvas.h"
 #include "ui/template/component_type_id.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frame_initialisation.h"
+#include "app/process/frame_initialisation.h"
 #include "ui/template/unit_id.h"
 
 namespace quorvane::test {

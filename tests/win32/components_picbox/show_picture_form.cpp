@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/frame_services.h"
+#include "app/windows/frame_services.h"
 #include "tests/win32/components_picbox/picture_forms.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR command_line, int) {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/application_state.h"
-#include "app/byte_set_value.h"
-#include "app/event_record.h"
-#include "app/frame_services.h"
-#include "app/memory_services.h"
-#include "app/property_access.h"
-#include "app/text_value.h"
+#include "app/state/application_state.h"
+#include "app/values/byte_set_value.h"
+#include "app/state/event_record.h"
+#include "app/windows/frame_services.h"
+#include "app/values/memory_services.h"
+#include "app/windows/property_access.h"
+#include "app/values/text_value.h"
 #include "tests/win32/frame/probe_components.h"
 #include "tests/win32/frame/test_forms.h"
 #include "tests/win32/support/child_process.h"

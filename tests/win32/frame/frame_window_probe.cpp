@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "app/application_state.h"
-#include "app/end_program.h"
-#include "app/event_record.h"
-#include "app/frame_initialisation.h"
-#include "app/frame_services.h"
-#include "app/property_access.h"
-#include "app/relay_window.h"
+#include "app/state/application_state.h"
+#include "app/errors/end_program.h"
+#include "app/state/event_record.h"
+#include "app/process/frame_initialisation.h"
+#include "app/windows/frame_services.h"
+#include "app/windows/property_access.h"
+#include "app/errors/relay_window.h"
 #include "tests/win32/frame/test_forms.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/library_descriptor.h"
+#include "app/state/library_descriptor.h"
 #include "ui/template/component_type_id.h"
 #include "ui/template/unit_id.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/application_state.h"
-#include "app/frame_services.h"
+#include "app/state/application_state.h"
+#include "app/windows/frame_services.h"
 #include "tests/win32/frame/probe_components.h"
 #include "ui/template/component_type_id.h"
 #include "tests/win32/support/test_template.h"

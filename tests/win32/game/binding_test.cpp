@@ -3,8 +3,8 @@
 // bound, and the functions the program binds twice were bound as separate indices.
 #include <gtest/gtest.h>
 
-#include "app/application_state.h"
-#include "app/system_function_table.h"
+#include "app/state/application_state.h"
+#include "app/state/system_function_table.h"
 #include "game/game_attach.h"
 #include "game/game_memory.h"
 #include "game/hex_text.h"

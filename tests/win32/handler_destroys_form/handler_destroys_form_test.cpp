@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application_state.h"
-#include "app/frame_initialisation.h"
-#include "app/frame_services.h"
+#include "app/state/application_state.h"
+#include "app/process/frame_initialisation.h"
+#include "app/windows/frame_services.h"
 #include "tests/win32/support/frame_pump.h"
 #include "tests/win32/support/freed_memory_quarantine.h"
 #include "tests/win32/support/real_input.h"

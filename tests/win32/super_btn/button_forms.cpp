@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/application_state.h"
-#include "app/library_descriptor.h"
+#include "app/state/application_state.h"
+#include "app/state/library_descriptor.h"
 #include "ui/windows/component.h"
 #include "ui/template/font_block.h"
 #include "ui/windows/form_window.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_initialisation.h"
+#include "app/process/frame_initialisation.h"
 #include "ui/template/unit_id.h"
 
 namespace quorvane::test {

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "app/frame_initialisation.h"
-#include "app/event_handler.h"
-#include "app/frame_services.h"
+#include "app/process/frame_initialisation.h"
+#include "app/state/event_handler.h"
+#include "app/windows/frame_services.h"
 #include "ui/forms/embedded_template.h"
 #include "ui/forms/form_ids.h"
 #include "ui/template/component_type_id.h"

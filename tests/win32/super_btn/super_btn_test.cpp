@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_services.h"
-#include "app/gdi_scope.h"
-#include "app/property_access.h"
-#include "app/unique_handle.h"
+#include "app/windows/frame_services.h"
+#include "app/handles/gdi_scope.h"
+#include "app/windows/property_access.h"
+#include "app/handles/unique_handle.h"
 #include "tests/win32/super_btn/button_forms.h"
 #include "tests/win32/support/child_process.h"
 #include "tests/win32/support/real_input.h"

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "app/frame_services.h"
+#include "app/windows/frame_services.h"
 #include "tests/win32/support/wine_pace.h"
 
 namespace quorvane::test {

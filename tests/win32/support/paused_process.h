@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 
 namespace quorvane::test {
 

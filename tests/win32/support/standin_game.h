@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 
 namespace quorvane::test {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/frame_initialisation.h"
+#include "app/process/frame_initialisation.h"
 #include "ui/template/unit_record.h"
 
 namespace quorvane::test {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "app/application_state.h"
-#include "app/frame_initialisation.h"
-#include "app/frame_services.h"
-#include "app/property_access.h"
-#include "app/text_value.h"
+#include "app/state/application_state.h"
+#include "app/process/frame_initialisation.h"
+#include "app/windows/frame_services.h"
+#include "app/windows/property_access.h"
+#include "app/values/text_value.h"
 #include "tests/win32/support/child_process.h"
 #include "tests/win32/support/freed_memory_quarantine.h"
 #include "tests/win32/support/real_input.h"

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "app/unique_handle.h"
+#include "app/handles/unique_handle.h"
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/tool_session.h"
 

@@ -1,9 +1,0 @@
-#include <windows.h>
-
-#include "app/process_exit.h"
-
-namespace quorvane {
-
-void ExitProcessWithCode(uint32_t exit_code) { ::ExitProcess(exit_code); }
-
-}  // namespace quorvane

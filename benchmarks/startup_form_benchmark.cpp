@@ -3,9 +3,12 @@
 // its first complete paint and the peak working set.
 #include <windows.h>
 
+#include <optional>
+
 #include "app/frame_initialisation.h"
 #include "app/frame_services.h"
 #include "benchmarks/buttons_template.h"
+#include "benchmarks/sampling_profiler.h"
 #include "benchmarks/startup_measure.h"
 #include "ui/forms/form_ids.h"
 #include "widgets/runtime_libraries.h"
@@ -14,6 +17,10 @@ int main(int argc, char** argv) {
   using namespace quorvane;
   // The window and its buttons only, without their handlers (the tool's handlers would
   // look for the components left out), embedded as the tool embeds its template.
+  bench::MarkPhase("main");
+  // A third argument names a file for the samples of where the main thread stood.
+  std::optional<bench::SamplingProfiler> profiler;
+  if (argc > 3) profiler.emplace();
   const ByteView bytes = bench::ButtonsOnlyTemplate();
   FrameStartup startup;
   startup.header.template_data = bytes.data;
@@ -21,8 +28,13 @@ int main(int argc, char** argv) {
   startup.header.library_count = kRuntimeLibraryCount;
   startup.header.libraries = RuntimeLibraries();
   InitialiseFrame(startup);
+  bench::MarkPhase("frame-ready");
   if (!LoadWindow(kMainWindowFormId, false)) return 1;
+  bench::MarkPhase("window-loaded");
   bench::PaintEverything();
+  bench::MarkPhase("painted");
   if (argc > 1) bench::ReportStartup(argv[1]);
+  if (argc > 2) bench::ReportPhases(argv[2]);
+  if (profiler) profiler->Write(argv[3]);
   return 0;
 }

@@ -15,12 +15,12 @@
 
 int main(int argc, char** argv) {
   using namespace quorvane;
-  // The window and its buttons only, without their handlers (the tool's handlers would
-  // look for the components left out), embedded as the tool embeds its template.
   bench::MarkPhase("main");
   // A third argument names a file for the samples of where the main thread stood.
   std::optional<bench::SamplingProfiler> profiler;
   if (argc > 3) profiler.emplace();
+  // The window and its buttons only, without their handlers (the tool's handlers would
+  // look for the components left out), embedded as the tool embeds its template.
   const ByteView bytes = bench::ButtonsOnlyTemplate();
   FrameStartup startup;
   startup.header.template_data = bytes.data;

@@ -1,6 +1,7 @@
 // Benchmark, not a test: FillPlayerList over the game link into a real list box, against
-// the bare sequence of system calls the fill makes for the same players (the same process
-// openings, reads and code-page conversions, with no list and no frame); FindPlayers; and
+// the bare sequence of system calls of a fill that reads every value on its own (a process
+// opening per read, the reads and the code-page conversions, with no list and no frame)
+// and against the physical limit (fill / limit); FindPlayers; and
 // copy, paste and play-as, beside the reads of their check that the selected item still
 // shows its record. Runs the stand-in game with 1,500 and 20,000 players (or the counts
 // given as arguments) and prints one table.
@@ -112,9 +113,9 @@ int main(int argc, char** argv) {
   std::vector<int> counts;
   for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
   if (counts.empty()) counts = {1500, 20000};
-  std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s %10s %10s %10s\n", "players", "fill ms", "bare ms",
-              "ratio", "find ms", "find/fill", "limit ms", "bare/limit", "copy ms", "paste ms", "play-as ms",
-              "check ms", "before ms");
+  std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s %10s %10s %10s %10s\n", "players", "fill ms", "bare ms",
+              "ratio", "find ms", "find/fill", "limit ms", "bare/limit", "fill/limit", "copy ms", "paste ms",
+              "play-as ms", "check ms", "before ms");
   for (int count : counts) {
     if (count <= 0) continue;
     test::StandinGame game = test::StandinGame::Start(L"--players " + std::to_wstring(count));
@@ -162,9 +163,9 @@ int main(int argc, char** argv) {
         ReadFromGame(game.id(), players::RecordElementAddress(record, element), &value, sizeof(value));
       }
     });
-    std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f %10.1f   (%zu records)\n",
-                count, fill, bare, fill / bare, find, find / fill, limit, bare / limit, copy, paste, play_as, check,
-                before_image, bare_count);
+    std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f   (%zu records)\n",
+                count, fill, bare, fill / bare, find, find / fill, limit, bare / limit, fill / limit, copy, paste,
+                play_as, check, before_image, bare_count);
     ::DestroyWindow(list);
   }
   return 0;

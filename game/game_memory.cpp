@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/opened_game.h"
 #include "game/system_calls.h"
 
 namespace quorvane::game {
@@ -28,12 +29,29 @@ void* ToPointer(GameAddress address) {
   return reinterpret_cast<void*>(static_cast<std::uintptr_t>(address));
 }
 
-bool ReadExactly(sys::Binding binding, ProcessId process_id, GameAddress address, void* out, std::size_t count) {
-  UniqueGameProcess process = OpenGame(process_id);
+bool ReadFrom(sys::Binding binding, const UniqueGameProcess& process, GameAddress address, void* out,
+              std::size_t count) {
   if (!Usable(process)) return false;
   SIZE_T done = 0;
   const BOOL ok = sys::ReadProcessMemory(binding, process.get(), ToPointer(address), out, count, &done);
   return ok && done == count;
+}
+
+bool ReadExactly(sys::Binding binding, ProcessId process_id, GameAddress address, void* out, std::size_t count) {
+  return ReadFrom(binding, OpenGame(process_id), address, out, count);
+}
+
+// A buffer of `count` zero bytes; empty when the vector cannot hold that many. A count the
+// vector cannot hold (0x80000000 and up on i686) is a failed read like any other, never an
+// exception that ends the tool.
+bool SizeBuffer(ByteBuffer& buffer, std::uint32_t count) {
+  if (count > buffer.max_size()) return false;
+  try {
+    buffer.assign(count, 0);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
 }
 
 bool WriteExactly(sys::Binding binding, ProcessId process_id, GameAddress address, const void* data, std::size_t count) {
@@ -62,20 +80,22 @@ bool WriteGameDword(ProcessId process_id, GameAddress address, std::int32_t valu
 
 ByteBuffer ReadGameBytes(ProcessId process_id, GameAddress address, std::uint32_t count) {
   ByteBuffer buffer;
-  // A count the vector cannot hold (0x80000000 and up on i686) is a failed read like any
-  // other, never an exception that ends the tool.
-  if (count > buffer.max_size()) return ByteBuffer();
-  try {
-    buffer.assign(count, 0);
-  } catch (const std::exception&) {
-    return ByteBuffer();
-  }
+  if (!SizeBuffer(buffer, count)) return ByteBuffer();
   if (!ReadExactly(sys::Binding::kSecond, process_id, address, buffer.data(), buffer.size())) return ByteBuffer();
   return buffer;
 }
 
 bool WriteGameBytes(ProcessId process_id, GameAddress address, const ByteBuffer& bytes) {
   return WriteExactly(sys::Binding::kSecond, process_id, address, bytes.data(), bytes.size());
+}
+
+OpenedGame::OpenedGame(ProcessId process_id) : process_(OpenGame(process_id)) {}
+
+ByteBuffer OpenedGame::ReadBytes(GameAddress address, std::uint32_t count) {
+  ByteBuffer buffer;
+  if (!SizeBuffer(buffer, count)) return ByteBuffer();
+  if (!ReadFrom(sys::Binding::kSecond, process_, address, buffer.data(), buffer.size())) return ByteBuffer();
+  return buffer;
 }
 
 }  // namespace quorvane::game

@@ -1,6 +1,7 @@
 // Reading and writing the game's memory. Each primitive opens the game process, makes
 // exactly one transfer and closes it again; no handle outlives a call, nothing is cached,
-// and failure is reported only through the result.
+// and failure is reported only through the result. OpenedGame (opened_game.h) holds one
+// opening for the many reads of one operation.
 #pragma once
 
 #include <cstdint>

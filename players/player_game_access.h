@@ -1,9 +1,11 @@
-// What the player operations need of the game link: the attachment's addresses and the
-// memory primitives, each access a separate transfer. The Win32 build implements it over
-// the game link; tests use a fake game table.
+// What the player operations need of the game link: the attachment's addresses, the
+// memory primitives, each access a separate transfer that opens the game anew, and a read
+// session that opens the game once for the many reads of one operation. The Win32 build
+// implements it over the game link; tests use a fake game table.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,17 @@ struct GameIdentity {
   }
 };
 
+// The game opened once, for the reads of one operation; closed when destroyed. Nothing
+// read through it is kept beyond the operation, so the next one sees the game afresh. A
+// game that is not running, or that exits meanwhile, fails every read from then on.
+class GameReadSession {
+ public:
+  virtual ~GameReadSession() = default;
+  // Exactly `count` bytes from `address`, or an empty buffer when the read fails, as
+  // PlayerGameAccess::ReadBytes.
+  virtual ByteBuffer ReadBytes(GameAddress address, std::uint32_t count) = 0;
+};
+
 class PlayerGameAccess {
  public:
   virtual ~PlayerGameAccess() = default;
@@ -44,6 +57,9 @@ class PlayerGameAccess {
   virtual ByteBuffer ReadBytes(GameAddress address, std::uint32_t count) = 0;
   // Writes all of `bytes` at `address`; true when every byte was written.
   virtual bool WriteBytes(GameAddress address, const ByteBuffer& bytes) = 0;
+  // Opens the game for one operation's reads (never null; when the game cannot be opened
+  // every read of the session fails).
+  virtual std::unique_ptr<GameReadSession> OpenReadSession() = 0;
   // GBK text of the UTF-16LE units in `bytes` up to the first NUL unit; empty for empty input.
   virtual std::string NameText(const ByteBuffer& bytes) = 0;
 };

@@ -1,7 +1,9 @@
 #include "players/player_operations.h"
 
+#include <memory>
 #include <string>
 
+#include "players/game_block_reads.h"
 #include "players/item_match.h"
 #include "players/player_item_text.h"
 #include "players/player_record.h"
@@ -65,13 +67,22 @@ void PlayerOperations::FillPlayerList() {
   state_.Listed.clear();
   state_.ShownRecords.clear();
   state_.ListShowsFind = false;
+  // One opening of the game for the whole fill, closed when it ends; the table's leading
+  // dwords in blocks of records and the names through pages. The items are those that a
+  // read of every pointer and every name on its own gives (ReadRecordNames).
+  const std::unique_ptr<GameReadSession> session = game_.OpenReadSession();
+  GamePageReader pages(*session);
+  RecordBlockReader table(*session, pages, game_.PlayerTableBase(), game_.PlayerRecordSize());
   // Counted unsigned so that the count can never overflow into undefined behaviour; the
   // table ends long before, at the first unreadable record.
   for (std::uint32_t index = 0;; ++index) {
-    RecordNames names = ReadRecordNames(RecordAddress(index));
-    if (names.name_a.empty() && names.name_b.empty()) return;
-    ListedPlayer listed{names.name_a_pointer, names.name_b_pointer,
-                        FormatPlayerItemText(index, names.name_a, names.name_b)};
+    // A failed pointer read gives -1, and the name read there fails in turn: the name is empty.
+    const auto name_a_pointer = static_cast<GameAddress>(table.ReadDword(index, kNameAElement).value_or(-1));
+    const auto name_b_pointer = static_cast<GameAddress>(table.ReadDword(index, kNameBElement).value_or(-1));
+    const std::string name_a = game_.NameText(pages.Read(name_a_pointer, kNameReadBytes));
+    const std::string name_b = game_.NameText(pages.Read(name_b_pointer, kNameReadBytes));
+    if (name_a.empty() && name_b.empty()) return;
+    ListedPlayer listed{name_a_pointer, name_b_pointer, FormatPlayerItemText(index, name_a, name_b)};
     list_.Append(listed.item_text);
     state_.Listed.push_back(std::move(listed));
     state_.ShownRecords.push_back(index);

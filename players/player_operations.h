@@ -35,7 +35,8 @@ class PlayerOperations {
       : state_(state), list_(list), search_(search), game_(game) {}
 
   // Refills the list with one item per record from record 0 up to the first record whose two
-  // names are both empty or unreadable, and keeps what it saw of each in `Listed`.
+  // names are both empty or unreadable, and keeps what it saw of each in `Listed`. Opens the
+  // game once for all its reads; the items are those of a read per pointer and per name.
   void FillPlayerList();
 
   // CurrentPlayerIndex = the number at the start of the selected item's text (0 when none).

@@ -4,9 +4,24 @@
 #include "game/game_layout.h"
 #include "game/game_memory.h"
 #include "game/hex_text.h"
+#include "game/opened_game.h"
 #include "game/wide_text.h"
 
 namespace quorvane {
+namespace {
+
+class GameLinkReadSession : public players::GameReadSession {
+ public:
+  explicit GameLinkReadSession(game::ProcessId process_id) : game_(process_id) {}
+  players::ByteBuffer ReadBytes(players::GameAddress address, std::uint32_t count) override {
+    return game_.ReadBytes(address, count);
+  }
+
+ private:
+  game::OpenedGame game_;
+};
+
+}  // namespace
 
 players::GameIdentity GameLinkAccess::Identity() {
   return {game::Attachment.GameProcessId, game::Attachment.GameWindow,
@@ -39,6 +54,10 @@ players::ByteBuffer GameLinkAccess::ReadBytes(players::GameAddress address, std:
 
 bool GameLinkAccess::WriteBytes(players::GameAddress address, const players::ByteBuffer& bytes) {
   return game::WriteGameBytes(game::Attachment.GameProcessId, address, bytes);
+}
+
+std::unique_ptr<players::GameReadSession> GameLinkAccess::OpenReadSession() {
+  return std::make_unique<GameLinkReadSession>(game::Attachment.GameProcessId);
 }
 
 std::string GameLinkAccess::NameText(const players::ByteBuffer& bytes) { return game::WideBytesToText(bytes); }

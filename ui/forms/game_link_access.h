@@ -1,5 +1,5 @@
-// The player operations' view of the game: the attachment's addresses and the game link's
-// memory primitives, each access one transfer.
+// The player operations' view of the game: the attachment's addresses, the game link's
+// memory primitives, each access one transfer, and read sessions over one opening.
 #pragma once
 
 #include "players/player_game_access.h"
@@ -16,6 +16,8 @@ class GameLinkAccess : public players::PlayerGameAccess {
   bool WriteDword(players::GameAddress address, std::int32_t value) override;
   players::ByteBuffer ReadBytes(players::GameAddress address, std::uint32_t count) override;
   bool WriteBytes(players::GameAddress address, const players::ByteBuffer& bytes) override;
+  // One opening of the game whose process the last attach found.
+  std::unique_ptr<players::GameReadSession> OpenReadSession() override;
   std::string NameText(const players::ByteBuffer& bytes) override;
 };
 

@@ -1,30 +1,80 @@
 #include "tests/host/players/fake_game.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "players/player_record.h"
 
 namespace quorvane::players {
 
-std::uint8_t* FakeGame::Find(GameAddress address, std::uint32_t count) {
-  return const_cast<std::uint8_t*>(static_cast<const FakeGame*>(this)->Find(address, count));
+namespace {
+
+constexpr std::uint64_t kPageSize = 0x1000;
+constexpr std::uint64_t kAddressSpaceEnd = std::uint64_t{1} << 32;
+
+// A read session of the fake: counts its opening and its closing.
+class FakeReadSession : public GameReadSession {
+ public:
+  explicit FakeReadSession(FakeGame& game) : game_(game) { ++game_.openings; }
+  ~FakeReadSession() override { ++game_.closings; }
+  ByteBuffer ReadBytes(GameAddress address, std::uint32_t count) override { return game_.SessionRead(address, count); }
+
+ private:
+  FakeGame& game_;
+};
+
+}  // namespace
+
+const FakeGame::Page* FakeGame::PageOf(std::uint64_t address) const {
+  const auto page = pages_.find(static_cast<std::uint32_t>(address / kPageSize));
+  return page == pages_.end() ? nullptr : &page->second;
 }
 
-const std::uint8_t* FakeGame::Find(GameAddress address, std::uint32_t count) const {
-  for (const Region& region : regions_) {
-    // In 64 bits, so that a transfer running past 2^32 is not taken for one at the bottom.
-    const std::uint64_t begin = address;
-    const std::uint64_t end = begin + count;
-    if (begin >= region.start && end <= region.start + std::uint64_t{region.bytes.size()}) {
-      return region.bytes.data() + (begin - region.start);
-    }
+bool FakeGame::Load(GameAddress address, std::uint32_t count, std::uint8_t* out) const {
+  // In 64 bits, so that a transfer running past 2^32 is not taken for one at the bottom.
+  const std::uint64_t begin = address;
+  const std::uint64_t end = begin + count;
+  if (end > kAddressSpaceEnd) return false;
+  for (std::uint64_t at = begin - begin % kPageSize; at < end; at += kPageSize) {
+    if (PageOf(at) == nullptr) return false;
   }
-  return nullptr;
+  for (std::uint64_t at = begin; at < end;) {
+    const std::uint64_t stop = std::min(end, at - at % kPageSize + kPageSize);
+    std::memcpy(out, PageOf(at)->data() + at % kPageSize, stop - at);
+    out += stop - at;
+    at = stop;
+  }
+  return true;
+}
+
+bool FakeGame::Save(GameAddress address, const ByteBuffer& bytes) {
+  const std::uint64_t begin = address;
+  const std::uint64_t end = begin + bytes.size();
+  if (end > kAddressSpaceEnd) return false;
+  for (std::uint64_t at = begin - begin % kPageSize; at < end; at += kPageSize) {
+    if (PageOf(at) == nullptr) return false;
+  }
+  for (std::uint64_t at = begin; at < end;) {
+    const std::uint64_t stop = std::min(end, at - at % kPageSize + kPageSize);
+    std::memcpy(pages_[static_cast<std::uint32_t>(at / kPageSize)].data() + at % kPageSize, bytes.data() + (at - begin),
+                stop - at);
+    at = stop;
+  }
+  return true;
+}
+
+bool FakeGame::StillRunningForRead() {
+  if (exits_after_reads) {
+    if (*exits_after_reads == 0) exited_ = true;
+    else --*exits_after_reads;
+  }
+  return !exited_;
 }
 
 std::optional<std::int32_t> FakeGame::ReadDword(GameAddress address) {
   ++calls;
-  if (refused_reads.count(address) != 0) return std::nullopt;
+  ++single_reads;
+  if (!StillRunningForRead() || refused_reads.count(address) != 0) return std::nullopt;
   return PeekDword(address);
 }
 
@@ -37,9 +87,25 @@ bool FakeGame::WriteDword(GameAddress address, std::int32_t value) {
 
 ByteBuffer FakeGame::ReadBytes(GameAddress address, std::uint32_t count) {
   ++calls;
-  const std::uint8_t* bytes = Find(address, count);
-  if (bytes == nullptr || refused_reads.count(address) != 0) return {};
-  return ByteBuffer(bytes, bytes + count);
+  ++single_reads;
+  if (!StillRunningForRead() || refused_reads.count(address) != 0) return {};
+  ByteBuffer bytes(count);
+  if (!Load(address, count, bytes.data())) return {};
+  return bytes;
+}
+
+std::unique_ptr<GameReadSession> FakeGame::OpenReadSession() {
+  ++calls;
+  return std::make_unique<FakeReadSession>(*this);
+}
+
+ByteBuffer FakeGame::SessionRead(GameAddress address, std::uint32_t count) {
+  ++calls;
+  session_reads.emplace_back(address, count);
+  if (!StillRunningForRead() || refused_reads.count(address) != 0) return {};
+  ByteBuffer bytes(count);
+  if (!Load(address, count, bytes.data())) return {};
+  return bytes;
 }
 
 bool FakeGame::WriteBytes(GameAddress address, const ByteBuffer& bytes) {
@@ -48,9 +114,7 @@ bool FakeGame::WriteBytes(GameAddress address, const ByteBuffer& bytes) {
 }
 
 bool FakeGame::Store(GameAddress address, const ByteBuffer& bytes) {
-  std::uint8_t* target = Find(address, static_cast<std::uint32_t>(bytes.size()));
-  const bool succeeded = target != nullptr && refused_writes.count(address) == 0;
-  if (succeeded && !bytes.empty()) std::memcpy(target, bytes.data(), bytes.size());
+  const bool succeeded = !exited_ && refused_writes.count(address) == 0 && Save(address, bytes);
   writes.push_back({address, bytes, succeeded});
   return succeeded;
 }
@@ -67,12 +131,21 @@ std::string FakeGame::NameText(const ByteBuffer& bytes) {
   return text;
 }
 
-void FakeGame::Map(GameAddress start, std::uint32_t size) { regions_.push_back({start, ByteBuffer(size, 0)}); }
-
-void FakeGame::Poke(GameAddress address, const ByteBuffer& bytes) {
-  std::uint8_t* target = Find(address, static_cast<std::uint32_t>(bytes.size()));
-  if (target != nullptr && !bytes.empty()) std::memcpy(target, bytes.data(), bytes.size());
+void FakeGame::Map(GameAddress start, std::uint32_t size) {
+  const std::uint64_t end = std::uint64_t{start} + size;
+  for (std::uint64_t at = start - start % kPageSize; at < end; at += kPageSize) {
+    pages_.try_emplace(static_cast<std::uint32_t>(at / kPageSize), Page(kPageSize, 0));
+  }
 }
+
+void FakeGame::Unmap(GameAddress start, std::uint32_t size) {
+  const std::uint64_t end = std::uint64_t{start} + size;
+  for (std::uint64_t at = start - start % kPageSize; at < end; at += kPageSize) {
+    pages_.erase(static_cast<std::uint32_t>(at / kPageSize));
+  }
+}
+
+void FakeGame::Poke(GameAddress address, const ByteBuffer& bytes) { Save(address, bytes); }
 
 void FakeGame::PokeDword(GameAddress address, std::int32_t value) {
   const auto u = static_cast<std::uint32_t>(value);
@@ -81,8 +154,8 @@ void FakeGame::PokeDword(GameAddress address, std::int32_t value) {
 }
 
 std::optional<std::int32_t> FakeGame::PeekDword(GameAddress address) const {
-  const std::uint8_t* bytes = Find(address, 4);
-  if (bytes == nullptr) return std::nullopt;
+  std::uint8_t bytes[4];
+  if (!Load(address, 4, bytes)) return std::nullopt;
   return static_cast<std::int32_t>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
                                    (static_cast<std::uint32_t>(bytes[3]) << 24));
 }

@@ -1,11 +1,15 @@
-// A game's memory for host tests: mapped regions of bytes, reads and writes that fail
-// outside them or where a test refuses them, a log of every write attempted and a count of
-// every call the player operations make.
+// A game's memory for host tests: mapped pages of bytes, as the game's memory can be read a
+// whole 4 KB page or not at all, reads and writes that fail where a page is missing or where
+// a test refuses them, a game that can exit after a given number of reads, a log of every
+// write attempted, and counts of every call the player operations make and of the game's
+// openings for read sessions.
 // Names are stored as UTF-16 units that stand for GBK characters one to one (an ASCII
 // byte, or lead << 8 | trail), so NameText can turn them back without a code page.
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,10 +48,14 @@ class FakeGame : public PlayerGameAccess {
   bool WriteDword(GameAddress address, std::int32_t value) override;
   ByteBuffer ReadBytes(GameAddress address, std::uint32_t count) override;
   bool WriteBytes(GameAddress address, const ByteBuffer& bytes) override;
+  std::unique_ptr<GameReadSession> OpenReadSession() override;
   std::string NameText(const ByteBuffer& bytes) override;
 
-  // Maps `size` zero bytes at `start` (the region must end at or below 2^32).
+  // Maps every page that [start, start + size) touches, as zeros where it was not mapped
+  // yet (the range must end at or below 2^32).
   void Map(GameAddress start, std::uint32_t size);
+  // Unmaps every page that [start, start + size) touches.
+  void Unmap(GameAddress start, std::uint32_t size);
   // Test setup: puts bytes or a dword into mapped memory, ignoring refusals.
   void Poke(GameAddress address, const ByteBuffer& bytes);
   void PokeDword(GameAddress address, std::int32_t value);
@@ -61,20 +69,35 @@ class FakeGame : public PlayerGameAccess {
   std::set<GameAddress> refused_reads;   // a transfer starting here fails
   std::set<GameAddress> refused_writes;  // a transfer starting here fails
   std::vector<Write> writes;
-  std::size_t calls = 0;  // calls of the PlayerGameAccess interface, each counted once
+  // Calls of the PlayerGameAccess interface and of its read sessions, each counted once.
+  std::size_t calls = 0;
+  std::size_t single_reads = 0;  // ReadDword and ReadBytes calls: each opens the game anew
+  std::size_t openings = 0;      // read sessions opened
+  std::size_t closings = 0;      // read sessions closed
+  // Every read made through a read session: address and count.
+  std::vector<std::pair<GameAddress, std::uint32_t>> session_reads;
+  // When set, the game exits once this many more reads (of any kind) have been made: every
+  // read and write fails from then on.
+  std::optional<std::size_t> exits_after_reads;
+
+  // A read through a read session (the session's ReadBytes).
+  ByteBuffer SessionRead(GameAddress address, std::uint32_t count);
 
  private:
-  struct Region {
-    GameAddress start;
-    ByteBuffer bytes;
-  };
+  using Page = std::vector<std::uint8_t>;
+  // Counts a read towards exits_after_reads; false when the game has exited before it.
+  bool StillRunningForRead();
   // Writes and logs `bytes` at `address`; true when every byte was written.
   bool Store(GameAddress address, const ByteBuffer& bytes);
-  // The bytes [address, address + count) when they lie in one region; null otherwise.
-  std::uint8_t* Find(GameAddress address, std::uint32_t count);
-  const std::uint8_t* Find(GameAddress address, std::uint32_t count) const;
+  // Copies [address, address + count) out of or into the pages; false, copying nothing,
+  // when a page of the range is missing or the range runs past 2^32.
+  bool Load(GameAddress address, std::uint32_t count, std::uint8_t* out) const;
+  bool Save(GameAddress address, const ByteBuffer& bytes);
+  // The page holding `address`, or null.
+  const Page* PageOf(std::uint64_t address) const;
 
-  std::vector<Region> regions_;
+  std::map<std::uint32_t, Page> pages_;  // by page number
+  bool exited_ = false;
 };
 
 // The fake's UTF-16 form of a GBK text, NUL unit included.

@@ -97,9 +97,9 @@ TEST_F(PlayerOperationsTest, UnreadableNamesCountAsEmpty) {
                           {"A4", "B4"}});
   // Name B of record 2 starts 100 bytes before the end of what can be read: the 200-byte
   // read fails as a whole.
-  game.Map(0x05600000, 0x100);
-  game.Poke(0x05600000 + 0x100 - 100, FakeWideName("B2"));
-  game.PokeDword(Record(2) + 4, 0x05600000 + 0x100 - 100);
+  game.Map(0x05600000, 0x1000);
+  game.Poke(0x05600000 + 0x1000 - 100, FakeWideName("B2"));
+  game.PokeDword(Record(2) + 4, 0x05600000 + 0x1000 - 100);
 
   operations.FillPlayerList();
   EXPECT_EQ(list.Items(), (Items{"0.   B0 A0", "1.   B1 ", "2.    A2"}));

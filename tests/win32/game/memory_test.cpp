@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/game_memory.h"
+#include "game/opened_game.h"
 #include "game/wide_text.h"
 #include "standin/roster.h"
 #include "tests/win32/game/utf16_units.h"
@@ -92,6 +93,36 @@ TEST_F(GameMemoryTest, ReadsAndWritesByteRuns) {
   for (std::uint32_t huge : {0x80000000u, 0xFFFFFFFFu}) EXPECT_TRUE(ReadGameBytes(pid_, Record(7), huge).empty());
 }
 
+TEST_F(GameMemoryTest, OneOpeningReadsWhatReadsOfTheirOwnRead) {
+  OpenedGame opened(pid_);
+  // A block of records in one read, and each of its records on its own.
+  const ByteBuffer block = opened.ReadBytes(Record(0), 8 * kRecordSize);
+  ASSERT_EQ(block.size(), 8 * kRecordSize);
+  for (std::uint32_t record = 0; record < 8; ++record) {
+    SCOPED_TRACE(record);
+    const ByteBuffer alone = ReadGameBytes(pid_, Record(record), kRecordSize);
+    ASSERT_EQ(alone.size(), kRecordSize);
+    EXPECT_TRUE(std::equal(alone.begin(), alone.end(), block.begin() + record * kRecordSize));
+  }
+  const auto name_address = static_cast<GameAddress>(ReadGameDword(pid_, Record(standin::kChineseRecord) + 4));
+  EXPECT_EQ(opened.ReadBytes(name_address, 200), ReadGameBytes(pid_, name_address, 200));
+  for (std::uint32_t huge : {0x80000000u, 0xFFFFFFFFu}) EXPECT_TRUE(opened.ReadBytes(Record(7), huge).empty());
+  // The opening stays usable after a read that failed.
+  const ByteBuffer unmapped = opened.ReadBytes(0x00000010, 200);
+  if (!test::Emulated32Bit()) {
+    EXPECT_TRUE(unmapped.empty());
+  }
+  EXPECT_EQ(opened.ReadBytes(Record(2), 4).size(), 4u);
+}
+
+TEST_F(GameMemoryTest, AGameThatExitsWhileOpenedFailsEveryLaterRead) {
+  OpenedGame opened(pid_);
+  ASSERT_EQ(opened.ReadBytes(Record(1), 8).size(), 8u);
+  ASSERT_TRUE(game_.RequestExit());
+  EXPECT_TRUE(opened.ReadBytes(Record(1), 8).empty());
+  EXPECT_TRUE(opened.ReadBytes(Record(1), 8).empty());
+}
+
 TEST_F(GameMemoryTest, MemoryTheGameNeverMappedCannotBeWritten) {
   EXPECT_FALSE(WriteGameDword(pid_, 0x0000001B, 1));
   EXPECT_FALSE(WriteGameBytes(pid_, 0x00000010, ByteBuffer(8, 1)));
@@ -112,6 +143,11 @@ TEST_F(GameMemoryEdgeTest, ReadIntoUnreadableMemoryGivesAnEmptyBuffer) {
   const ByteBuffer short_read = ReadGameBytes(pid_, name_address, 24);
   ASSERT_EQ(short_read.size(), 24u);
   EXPECT_EQ(WideBytesToText(short_read), "EdgeName");
+
+  // Through one opening alike: the whole range or nothing.
+  OpenedGame opened(pid_);
+  EXPECT_TRUE(opened.ReadBytes(name_address, 200).empty());
+  EXPECT_EQ(opened.ReadBytes(name_address, 24), short_read);
 }
 
 TEST_F(GameMemoryTest, AGameThatIsGoneCannotBeReadOrWritten) {
@@ -136,6 +172,7 @@ TEST(GameMemory, ProcessIdsMinusOneAndZeroAreRefused) {
     EXPECT_TRUE(ReadGameBytes(pid, own_address, 4).empty());
     EXPECT_FALSE(WriteGameDword(pid, own_address, 7));
     EXPECT_FALSE(WriteGameBytes(pid, own_address, ByteBuffer(4, 7)));
+    EXPECT_TRUE(OpenedGame(pid).ReadBytes(own_address, 4).empty());
     EXPECT_EQ(own_value, 0x12345678);
   }
 }

@@ -1,0 +1,101 @@
+#include "players/game_block_reads.h"
+
+#include <algorithm>
+
+#include "players/player_record.h"
+
+namespace quorvane::players {
+namespace {
+
+constexpr std::uint64_t kAddressSpaceEnd = std::uint64_t{1} << 32;
+// Bytes one block read may ask for, whatever the record size.
+constexpr std::uint64_t kMostBlockBytes = 256 * 1024;
+
+std::int32_t DwordAt(const std::uint8_t* bytes) {
+  return static_cast<std::int32_t>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+                                   (static_cast<std::uint32_t>(bytes[3]) << 24));
+}
+
+}  // namespace
+
+const ByteBuffer* GamePageReader::Page(GameAddress page) {
+  auto held = pages_.find(page);
+  if (held == pages_.end()) {
+    if (pages_.size() >= page_capacity_) pages_.clear();
+    ByteBuffer bytes = session_.ReadBytes(page, kGamePageSize);
+    if (bytes.size() != kGamePageSize) bytes.clear();
+    held = pages_.emplace(page, std::move(bytes)).first;
+  }
+  return held->second.empty() ? nullptr : &held->second;
+}
+
+ByteBuffer GamePageReader::Read(GameAddress address, std::uint32_t count) {
+  if (count == 0) return ByteBuffer();
+  // In 64 bits, so that a range running past 2^32 fails as its one read would, and is
+  // never taken for one at the bottom of memory.
+  const std::uint64_t begin = address;
+  const std::uint64_t end = begin + count;
+  if (end > kAddressSpaceEnd) return ByteBuffer();
+  const std::uint64_t first_page = begin & ~std::uint64_t{kGamePageSize - 1};
+  const std::uint64_t page_count = (end - first_page + kGamePageSize - 1) / kGamePageSize;
+  // A range wider than the pages held is read in one piece, as it would be alone.
+  if (page_count > page_capacity_) return session_.ReadBytes(address, count);
+
+  ByteBuffer out;
+  out.reserve(count);
+  for (std::uint64_t page = first_page; page < end; page += kGamePageSize) {
+    // The bytes are copied out at once: a later page may make the reader forget this one.
+    const ByteBuffer* bytes = Page(static_cast<GameAddress>(page));
+    if (bytes == nullptr) return ByteBuffer();
+    const std::uint64_t from = std::max(begin, page) - page;
+    const std::uint64_t to = std::min(end, page + kGamePageSize) - page;
+    out.insert(out.end(), bytes->begin() + static_cast<std::ptrdiff_t>(from),
+               bytes->begin() + static_cast<std::ptrdiff_t>(to));
+  }
+  return out;
+}
+
+std::optional<std::int32_t> GamePageReader::ReadDword(GameAddress address) {
+  const ByteBuffer bytes = Read(address, 4);
+  if (bytes.size() != 4) return std::nullopt;
+  return DwordAt(bytes.data());
+}
+
+RecordBlockReader::RecordBlockReader(GameReadSession& session, GamePageReader& pages, GameAddress table_base,
+                                     std::uint32_t record_size)
+    : session_(session), pages_(pages), table_base_(table_base), record_size_(record_size) {
+  // Enough records that a block's bytes stay within kMostBlockBytes, and at least one.
+  const std::uint64_t lead_bytes = 4 * kLeadingDwords;
+  const std::uint64_t fitting =
+      record_size == 0 ? kRecordsPerBlock : (kMostBlockBytes - lead_bytes) / record_size + 1;
+  records_per_block_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(kRecordsPerBlock, fitting));
+}
+
+void RecordBlockReader::LoadBlockOf(std::uint32_t index) {
+  const std::uint32_t first = index - index % records_per_block_;
+  if (block_loaded_ && block_first_ == first) return;
+  block_loaded_ = true;
+  block_first_ = first;
+  block_.clear();
+  // The last block below 2^32 records may be shorter.
+  const std::uint64_t records = std::min<std::uint64_t>(records_per_block_, kAddressSpaceEnd - first);
+  const std::uint64_t span = (records - 1) * record_size_ + 4 * kLeadingDwords;
+  const GameAddress start = PlayerRecordAddress(table_base_, record_size_, first);
+  // A block whose addresses wrap past 2^32 is read dword by dword, each at its own address.
+  if (start + span > kAddressSpaceEnd) return;
+  ByteBuffer bytes = session_.ReadBytes(start, static_cast<std::uint32_t>(span));
+  if (bytes.size() == span) block_ = std::move(bytes);
+}
+
+std::optional<std::int32_t> RecordBlockReader::ReadDword(std::uint32_t index, std::uint32_t element) {
+  if (element >= kLeadingDwords) return std::nullopt;
+  LoadBlockOf(index);
+  if (block_.empty()) {
+    return pages_.ReadDword(RecordElementAddress(PlayerRecordAddress(table_base_, record_size_, index), element));
+  }
+  const std::uint64_t offset = std::uint64_t{index - block_first_} * record_size_ + 4 * element;
+  if (offset + 4 > block_.size()) return std::nullopt;  // cannot happen: the block spans every record's lead
+  return DwordAt(block_.data() + offset);
+}
+
+}  // namespace quorvane::players

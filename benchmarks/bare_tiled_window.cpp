@@ -6,10 +6,12 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <jpeglib.h>
 
+#include "benchmarks/sampling_profiler.h"
 #include "benchmarks/startup_measure.h"
 #include "benchmarks/buttons_template.h"
 #include "ui/forms/form_ids.h"
@@ -96,6 +98,10 @@ LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
 
 int main(int argc, char** argv) {
   using namespace quorvane;
+  bench::MarkPhase("main");
+  // A third argument names a file for the samples of where the main thread stood.
+  std::optional<bench::SamplingProfiler> profiler;
+  if (argc > 3) profiler.emplace();
   WindowTemplate tmpl;
   WindowProperties window;
   UnitRecord record;
@@ -104,6 +110,7 @@ int main(int argc, char** argv) {
       !ReadWindowProperties(record.property_block, window).ok() || !Decode(window.BackPicture)) {
     return 1;
   }
+  bench::MarkPhase("decoded");
   WNDCLASSA wc{};
   wc.lpfnWndProc = Proc;
   wc.hInstance = ::GetModuleHandleA(nullptr);
@@ -118,8 +125,12 @@ int main(int argc, char** argv) {
                                 (::GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr, nullptr,
                                 wc.hInstance, nullptr);
   ::ShowWindow(hwnd, SW_SHOW);
+  bench::MarkPhase("window-created");
   ::UpdateWindow(hwnd);
   bench::PaintEverything();
+  bench::MarkPhase("painted");
   if (argc > 1) bench::ReportStartup(argv[1]);
+  if (argc > 2) bench::ReportPhases(argv[2]);
+  if (profiler) profiler->Write(argv[3]);
   return 0;
 }

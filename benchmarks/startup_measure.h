@@ -1,6 +1,7 @@
 // What the start-up benchmarks report: milliseconds from the creation of this process to
 // now, and the process's peak working set, written as one line to the file named by the
-// first command-line argument.
+// first command-line argument. A second argument names a file for the phase marks: the same
+// two figures (the working set as it stands) at each step, to see where the time goes.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,36 @@ inline double MillisecondsSinceProcessStart() {
     return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
   };
   return static_cast<double>(ticks(now) - ticks(created)) / 10000.0;
+}
+
+struct PhaseMark {
+  const char* name;
+  double ms;
+  double working_set_mb;
+  double peak_mb;
+};
+
+inline PhaseMark g_marks[16];
+inline int g_mark_count = 0;
+
+inline void MarkPhase(const char* name) {
+  if (g_mark_count == static_cast<int>(sizeof(g_marks) / sizeof(g_marks[0]))) return;
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof(counters);
+  ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters));
+  g_marks[g_mark_count++] = {name, MillisecondsSinceProcessStart(),
+                             static_cast<double>(counters.WorkingSetSize) / (1024.0 * 1024.0),
+                             static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0)};
+}
+
+inline void ReportPhases(const char* path) {
+  if (std::FILE* f = std::fopen(path, "w")) {
+    for (int i = 0; i < g_mark_count; ++i) {
+      std::fprintf(f, "%s %.1f %.1f %.1f\n", g_marks[i].name, g_marks[i].ms, g_marks[i].working_set_mb,
+                   g_marks[i].peak_mb);
+    }
+    std::fclose(f);
+  }
 }
 
 inline void ReportStartup(const char* path) {

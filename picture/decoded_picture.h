@@ -25,7 +25,15 @@ constexpr Pixel MakePixel(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 0xFF) {
 // shows. All frames together hold at most 16 Mpixels (64 MB): the tool's own pictures
 // are under 1 Mpixel, and a 32-bit process cannot be counted on for much more in one piece.
 constexpr int64_t kMaxPictureSide = 32767;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// Fuzz builds only: a header may claim the whole budget (a GIF screen of 4000 x 4000 takes
+// 1.4 s to clear under the address sanitizer), which slows the fuzzer to a crawl. 256 Kpixels
+// still takes every seed but the 1024 x 649 window background, and every check against the
+// cap runs just the same.
+constexpr uint64_t kMaxPicturePixels = uint64_t{1} << 18;
+#else
 constexpr uint64_t kMaxPicturePixels = uint64_t{1} << 24;
+#endif
 
 struct PictureFrame {
   std::vector<Pixel> pixels;  // width * height, rows top to bottom

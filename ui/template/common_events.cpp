@@ -46,6 +46,23 @@ int32_t ReportedKeyCode(uint32_t virtual_key) {
   return static_cast<int32_t>(virtual_key);
 }
 
+bool CommonEventReportsHeldKeys(uint32_t message) {
+  switch (message) {
+    case kWmLButtonDown:
+    case kWmLButtonUp:
+    case kWmLButtonDblClk:
+    case kWmRButtonDown:
+    case kWmRButtonUp:
+    case kWmMouseMove:
+    case kWmKeyDown:
+    case kWmSysKeyDown:
+    case kWmKeyUp:
+    case kWmSysKeyUp:
+    case kWmMouseWheel: return true;
+    default: return false;
+  }
+}
+
 std::optional<CommonEvent> CommonEventOf(uint32_t message, uintptr_t wparam, intptr_t lparam, HeldKeys held) {
   const auto mouse = [&](int32_t event) {
     return CommonEvent{event, {LowSigned(lparam), HighSigned(lparam), KeyState(held)}};

@@ -39,6 +39,10 @@ struct CommonEvent {
 // The common event of one message, or nullopt when the message raises none.
 std::optional<CommonEvent> CommonEventOf(uint32_t message, uintptr_t wparam, intptr_t lparam, HeldKeys held);
 
+// Whether the common event of `message` reports the held modifier keys: asking the system
+// for them costs a call per key, and every message of every component passes through here.
+bool CommonEventReportsHeldKeys(uint32_t message);
+
 // The key code reported for a virtual key: keypad digits as 0x30..0x39, keypad minus,
 // decimal point and divide as 189, 190, 191.
 int32_t ReportedKeyCode(uint32_t virtual_key);

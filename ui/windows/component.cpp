@@ -47,7 +47,8 @@ LRESULT Component::CallOriginal(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 bool Component::RaiseCommonEvent(UINT message, WPARAM wparam, LPARAM lparam) {
-  const std::optional<CommonEvent> common = CommonEventOf(message, wparam, lparam, CurrentHeldKeys());
+  const HeldKeys held = CommonEventReportsHeldKeys(message) ? CurrentHeldKeys() : HeldKeys{};
+  const std::optional<CommonEvent> common = CommonEventOf(message, wparam, lparam, held);
   if (!common) return true;
   const HWND self = hwnd_;
   EventRecord record;

@@ -58,6 +58,25 @@ TEST(CommonEvents, MessagesBecomeTheirEventsWithArguments) {
   EXPECT_FALSE(CommonEventOf(0x000F, 0, 0, none).has_value()) << "WM_PAINT raises nothing";
 }
 
+// Components ask the system for the modifier keys only where the event reports them: every
+// message whose event changes with the held keys asks, and no other.
+TEST(CommonEvents, TheHeldKeysAreAskedForExactlyWhereTheEventReportsThem) {
+  const HeldKeys none{};
+  const HeldKeys all{true, true, true};
+  int asking = 0;
+  for (uint32_t message = 0; message < 0x0400; ++message) {
+    bool reports = false;
+    for (const uintptr_t wparam : {uintptr_t{0x41}, uintptr_t{0x78} << 16}) {
+      const std::optional<CommonEvent> without = CommonEventOf(message, wparam, 0x00050007, none);
+      const std::optional<CommonEvent> with = CommonEventOf(message, wparam, 0x00050007, all);
+      reports = reports || (without.has_value() && without->arguments != with->arguments);
+    }
+    EXPECT_EQ(CommonEventReportsHeldKeys(message), reports) << std::hex << message;
+    asking += reports ? 1 : 0;
+  }
+  EXPECT_EQ(asking, 11) << "six mouse messages, four key messages and the wheel";
+}
+
 TEST(FontFields, AngleBoldSizeAndFaceFollowTheirRules) {
   FontBlock font;
   WriteFontField(font, kFontAngle, -900, 96);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmarks/sampling_profiler.h"
 #include "game/game_attach.h"
 #include "players/player_clipboard.h"
 #include "players/player_operations.h"
@@ -133,6 +134,12 @@ int main(int argc, char** argv) {
     players::PlayerOperations operations(state, box, search, access);
     const int runs = count > 5000 ? 3 : 7;
     const double fill = MedianMs(runs, [&] { operations.FillPlayerList(); });
+    // QUORVANE_PROFILE_FILL=<file>: twenty more fills, with samples of where they stood.
+    if (const char* samples = std::getenv("QUORVANE_PROFILE_FILL")) {
+      bench::SamplingProfiler profiler;
+      for (int i = 0; i < 20; ++i) operations.FillPlayerList();
+      profiler.Write(samples);
+    }
     size_t bare_count = 0;
     const double bare = MedianMs(runs, [&] {
       bare_count = BareSequence(game.id(), static_cast<uint32_t>(game::Attachment.PlayerTableBase));

@@ -63,6 +63,9 @@ GameAddress PlayerOperations::RecordAddress(std::uint32_t index) {
 }
 
 void PlayerOperations::FillPlayerList() {
+  // Each item added to a list that redraws updates its scroll bar and window at once; the
+  // list is drawn once, when the fill ends.
+  const RedrawHeld held(list_);
   list_.Clear();
   state_.Listed.clear();
   state_.ShownRecords.clear();

@@ -17,7 +17,10 @@ class FakeListBox : public PlayerListBox {
     items.clear();
     selection = -1;
   }
-  void Append(std::string_view text) override { items.emplace_back(text); }
+  void Append(std::string_view text) override {
+    items.emplace_back(text);
+    if (redraw) ++appends_while_redrawing;
+  }
   std::string ItemText(std::int32_t position) override {
     if (!Contains(position)) return std::string();
     std::string text = items[static_cast<std::size_t>(position)];
@@ -41,6 +44,7 @@ class FakeListBox : public PlayerListBox {
   std::int32_t selection = -1;
   bool redraw = true;
   int redraw_changes = 0;
+  int appends_while_redrawing = 0;
   // As an ANSI list box on a system whose code page is not GBK's: the text read back has
   // every double-byte character replaced.
   bool reads_back_in_another_code_page = false;

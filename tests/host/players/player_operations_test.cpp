@@ -458,6 +458,27 @@ TEST_F(PlayerOperationsTest, FindStartsFromTheFullListAndKeepsMatchesInTableOrde
   }
 }
 
+// A list that redraws updates its window and scroll bar for every item added: the fill and
+// the find add theirs with redrawing held, and the list redraws once when they end.
+TEST_F(PlayerOperationsTest, FillAndFindAddTheirItemsWithRedrawingHeldAndRedrawAtTheEnd) {
+  std::vector<FakePlayer> roster;
+  for (int n = 0; n < 25; ++n) roster.push_back({"A" + std::to_string(n), "B" + std::to_string(n)});
+  BuildPlayerTable(game, roster);
+  search.content = "1";
+  const std::pair<const char*, void (*)(PlayerOperations&)> cases[] = {
+      {"fill", [](PlayerOperations& o) { o.FillPlayerList(); }},
+      {"find", [](PlayerOperations& o) { o.FindPlayers(); }},
+  };
+  for (const auto& [name, run] : cases) {
+    SCOPED_TRACE(name);
+    list.appends_while_redrawing = 0;
+    run(operations);
+    EXPECT_FALSE(list.items.empty());
+    EXPECT_EQ(list.appends_while_redrawing, 0);
+    EXPECT_TRUE(list.redraw) << "the list must repaint when the items are in";
+  }
+}
+
 TEST_F(PlayerOperationsTest, FindUsesTheSearchTextAsTyped) {
   BuildPlayerTable(game, {{"adams", "BO"}, {"Smith", "Bob"}, {"Bo", "Ann"}});
   struct Case {

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/handles/unique_handle.h"
+
 namespace quorvane::bench {
 
 class SamplingProfiler {
@@ -26,26 +28,23 @@ class SamplingProfiler {
     }
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(::GetModuleHandleA(nullptr));
     const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(reinterpret_cast<const char*>(dos) + dos->e_lfanew);
-    image_base_ = reinterpret_cast<UINT_PTR>(dos);
-    code_begin_ = image_base_ + nt->OptionalHeader.BaseOfCode;
+    code_begin_ = reinterpret_cast<UINT_PTR>(dos) + nt->OptionalHeader.BaseOfCode;
     code_end_ = code_begin_ + nt->OptionalHeader.SizeOfCode;
-    ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &target_,
+    HANDLE target = nullptr;
+    ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(), &target,
                       THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT | THREAD_QUERY_INFORMATION, FALSE, 0);
-    if (target_ != nullptr) sampler_ = ::CreateThread(nullptr, 0, &SamplingProfiler::Run, this, 0, nullptr);
+    target_.reset(target);
+    if (target_) sampler_.reset(::CreateThread(nullptr, 0, &SamplingProfiler::Run, this, 0, nullptr));
   }
   SamplingProfiler(const SamplingProfiler&) = delete;
   SamplingProfiler& operator=(const SamplingProfiler&) = delete;
-  ~SamplingProfiler() {
-    Stop();
-    if (target_ != nullptr) ::CloseHandle(target_);
-  }
+  ~SamplingProfiler() { Stop(); }
 
   void Stop() {
-    if (sampler_ == nullptr) return;
+    if (!sampler_) return;
     ::InterlockedExchange(&stop_, 1);
-    ::WaitForSingleObject(sampler_, INFINITE);
-    ::CloseHandle(sampler_);
-    sampler_ = nullptr;
+    ::WaitForSingleObject(sampler_.get(), INFINITE);
+    sampler_.reset();
   }
 
   void Write(const char* path) {
@@ -75,13 +74,13 @@ class SamplingProfiler {
   static DWORD WINAPI Run(void* self_pointer) {
     auto* self = static_cast<SamplingProfiler*>(self_pointer);
     while (::InterlockedCompareExchange(&self->stop_, 0, 0) == 0 && self->samples_.size() < self->samples_.capacity()) {
-      if (::SuspendThread(self->target_) != static_cast<DWORD>(-1)) {
+      if (::SuspendThread(self->target_.get()) != static_cast<DWORD>(-1)) {
         CONTEXT context{};
         context.ContextFlags = CONTEXT_CONTROL;
-        if (::GetThreadContext(self->target_, &context)) {
+        if (::GetThreadContext(self->target_.get(), &context)) {
           self->samples_.push_back({context.Eip, self->NearestProgramReturn(context.Eip, context.Esp)});
         }
-        ::ResumeThread(self->target_);
+        ::ResumeThread(self->target_.get());
       }
       ::Sleep(1);
     }
@@ -109,11 +108,10 @@ class SamplingProfiler {
   }
 
   UINT_PTR stack_base_ = 0;
-  UINT_PTR image_base_ = 0;
   UINT_PTR code_begin_ = 0;
   UINT_PTR code_end_ = 0;
-  HANDLE target_ = nullptr;
-  HANDLE sampler_ = nullptr;
+  UniqueKernelHandle target_;
+  UniqueKernelHandle sampler_;
   volatile LONG stop_ = 0;
   std::vector<Sample> samples_;
 };

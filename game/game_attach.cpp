@@ -58,12 +58,18 @@ void AttachToGame() {
   Attachment.GameWindow = FindGameWindow(kGameWindowClass, kGameWindowTitle);
   if (Attachment.GameWindow <= 0) return;
   Attachment.GameProcessId = GetWindowProcessId(Attachment.GameWindow);
+  RenewPlayerTable();
+  Attachment.CareerPlayerSlot = HexTextToInt(kCareerPlayerSlotText);
+}
+
+std::int32_t RenewPlayerTable() {
+  if (Attachment.GameWindow <= 0) return Attachment.PlayerTableBase;
   Attachment.RosterPointer =
       ReadGameDword(Attachment.GameProcessId, HexAddress(kRosterPointerAddressText));
   Attachment.PlayerTableBase =
       ReadGameDword(Attachment.GameProcessId, static_cast<GameAddress>(Attachment.RosterPointer) +
                                                   HexAddress(kPlayerTableOffsetText));
-  Attachment.CareerPlayerSlot = HexTextToInt(kCareerPlayerSlotText);
+  return Attachment.PlayerTableBase;
 }
 
 }  // namespace quorvane::game

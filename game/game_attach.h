@@ -32,4 +32,12 @@ std::int32_t GetWindowProcessId(std::int32_t window);
 // GameWindow = -1 and the previous values in place.
 void AttachToGame();
 
+// Follows the pointer chain to the player table again, now, in the process the last attach
+// found, and renews RosterPointer and PlayerTableBase as an attach does (-1 for a dword that
+// cannot be read); the window is not searched for again. The game may load another roster
+// between two ticks of the attach, so a write checks the table where it stands at that
+// moment. When the last attach found no game window, nothing is read and nothing changes.
+// Returns PlayerTableBase.
+std::int32_t RenewPlayerTable();
+
 }  // namespace quorvane::game

@@ -45,6 +45,11 @@ class PlayerGameAccess {
   virtual GameIdentity Identity() = 0;
   // Address of player record 0 as the last attach left it.
   virtual GameAddress PlayerTableBase() = 0;
+  // Follows the pointer chain to the player table again now, in the game the last attach
+  // found, keeps the result as the attachment's (so Identity and PlayerTableBase give it from
+  // then on) and returns it; an unreadable chain gives 0xFFFFFFFF, as an attach does. When
+  // the last attach found no game, nothing is read and the last table base is returned.
+  virtual GameAddress RenewPlayerTableBase() = 0;
   // Bytes per player record, converted from the game layout at each call.
   virtual std::uint32_t PlayerRecordSize() = 0;
   // Address of the career player's 16-bit index as the last attach left it.

@@ -70,12 +70,13 @@ void PlayerOperations::FillPlayerList() {
   state_.Listed.clear();
   state_.ShownRecords.clear();
   state_.ListShowsFind = false;
+  state_.ListedTableBase = game_.PlayerTableBase();
   // One opening of the game for the whole fill, closed when it ends; the table's leading
   // dwords in blocks of records and the names through pages. The items are those that a
   // read of every pointer and every name on its own gives (ReadRecordNames).
   const std::unique_ptr<GameReadSession> session = game_.OpenReadSession();
   GamePageReader pages(*session);
-  RecordBlockReader table(*session, pages, game_.PlayerTableBase(), game_.PlayerRecordSize());
+  RecordBlockReader table(*session, pages, state_.ListedTableBase, game_.PlayerRecordSize());
   // Counted unsigned so that the count can never overflow into undefined behaviour; the
   // table ends long before, at the first unreadable record.
   for (std::uint32_t index = 0;; ++index) {
@@ -106,15 +107,35 @@ std::optional<std::uint32_t> PlayerOperations::TakeSelectedPlayer() {
   return static_cast<std::uint32_t>(state_.CurrentPlayerIndex);
 }
 
-bool PlayerOperations::RecordStillListed(std::uint32_t index) {
-  if (index >= state_.Listed.size()) return false;
-  const ListedPlayer& listed = state_.Listed[index];
-  const RecordNames names = ReadRecordNames(RecordAddress(index));
-  if (names.name_a.empty() && names.name_b.empty()) return false;
+SeenPlayer PlayerOperations::SeeRecord(std::uint32_t index) {
+  const GameAddress address = RecordAddress(index);
+  const RecordNames names = ReadRecordNames(address);
+  return {index, address,
+          {names.name_a_pointer, names.name_b_pointer, FormatPlayerItemText(index, names.name_a, names.name_b)}};
+}
+
+SeenPlayer PlayerOperations::ListedRecord(std::uint32_t index) {
+  return {index, RecordAddress(index), state_.Listed[index]};
+}
+
+bool PlayerOperations::StillShows(const SeenPlayer& player) {
+  const SeenPlayer now = SeeRecord(player.record);
   // The pointers tell apart two records that carry the same names, as when the game shifts
-  // its records by one and neighbours share a name.
-  return names.name_a_pointer == listed.name_a_pointer && names.name_b_pointer == listed.name_b_pointer &&
-         FormatPlayerItemText(index, names.name_a, names.name_b) == listed.item_text;
+  // its records by one and neighbours share a name; the text tells a name rewritten in place.
+  return now.record_address == player.record_address &&
+         now.listed.name_a_pointer == player.listed.name_a_pointer &&
+         now.listed.name_b_pointer == player.listed.name_b_pointer && now.listed.item_text == player.listed.item_text;
+}
+
+bool PlayerOperations::TableStillListed() {
+  // The attachment is renewed only at the timer's tick; a roster loaded since would leave
+  // the list and every write on a table the game has given up.
+  return game_.RenewPlayerTableBase() == state_.ListedTableBase;
+}
+
+bool PlayerOperations::RecordStillListed(std::uint32_t index) {
+  // The fill lists no record without names, so a record whose names are gone is stale too.
+  return index < state_.Listed.size() && StillShows(ListedRecord(index));
 }
 
 void PlayerOperations::RefillAsLastMade() {
@@ -126,7 +147,7 @@ void PlayerOperations::RefillAsLastMade() {
 }
 
 bool PlayerOperations::RefillIfStale(std::uint32_t index) {
-  if (RecordStillListed(index)) return false;
+  if (TableStillListed() && RecordStillListed(index)) return false;
   RefillAsLastMade();
   return true;
 }
@@ -148,18 +169,23 @@ void PlayerOperations::PastePlayer(bool game_window_found) {
   // and without the game's window the process id may belong to another program.
   if (!index || !game_window_found || !state_.Clipboard.HoldsCompleteCopy()) return;
   if (RefillIfStale(*index)) return;
-  WriteEntry entry{WriteKind::kPaste, game_.Identity(), *index, RecordAddress(*index), state_.Listed[*index], {}};
+  const SeenPlayer target = ListedRecord(*index);
+  WriteEntry entry{WriteKind::kPaste, game_.Identity(), target, target, {}};
   const auto& values = state_.Clipboard.Values();
   // What the record holds first, so that the paste can be taken back; a value that cannot
   // be read means the record is not what the list shows.
   for (const std::uint8_t element : PastedElements()) {
-    const GameAddress address = RecordElementAddress(entry.record_address, element);
+    const GameAddress address = RecordElementAddress(target.record_address, element);
     const std::optional<std::int32_t> before = game_.ReadDword(address);
     if (!before) return;
     entry.values.push_back({address, 4, static_cast<std::uint32_t>(*before), static_cast<std::uint32_t>(values[element])});
   }
-  for (const WrittenValue& value : entry.values) game_.WriteDword(value.address, static_cast<std::int32_t>(value.after));
-  state_.History.Record(std::move(entry));
+  bool wrote = false;
+  for (const WrittenValue& value : entry.values) {
+    if (game_.WriteDword(value.address, static_cast<std::int32_t>(value.after))) wrote = true;
+  }
+  // A paste the game refused whole changed nothing, and must not clear what could be redone.
+  if (wrote) state_.History.Record(std::move(entry));
 }
 
 void PlayerOperations::PlayAsPlayer(bool game_window_found) {
@@ -171,9 +197,12 @@ void PlayerOperations::PlayAsPlayer(bool game_window_found) {
   const GameAddress slot = game_.CareerPlayerSlot();
   const std::optional<std::uint32_t> before = ReadValue(slot, 2);
   if (!before) return;
-  WriteValue(slot, 2, *index);
-  state_.History.Record({WriteKind::kPlayAs, game_.Identity(), *index, RecordAddress(*index), state_.Listed[*index],
-                         {{slot, 2, *before, *index}}});
+  // The slot names its player by number only. An undo must give the slot back to this
+  // player, and the game may move its records before then.
+  const SeenPlayer career_before = SeeRecord(*before);
+  if (!WriteValue(slot, 2, *index)) return;
+  state_.History.Record(
+      {WriteKind::kPlayAs, game_.Identity(), career_before, ListedRecord(*index), {{slot, 2, *before, *index}}});
 }
 
 void PlayerOperations::FindPlayers() {

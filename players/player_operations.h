@@ -44,10 +44,11 @@ class PlayerOperations {
 
   // The list is a snapshot of the game's table, which the game may change under it (another
   // roster loaded, players added, a restart). Before copy, paste and play-as touch a record
-  // they read its two name pointers and names as the fill does; when those differ from what
-  // the fill saw for that record, the list has gone stale: they touch nothing else and
-  // refill the list the way it was last made (a find keeps the search box's text), which
-  // leaves nothing selected, so the user chooses again.
+  // they follow the pointer chain to the table again and read the record's two name
+  // pointers and names as the fill does; when the table lies elsewhere than the fill found
+  // it, or the record differs from what the fill saw there, the list has gone stale: they
+  // touch nothing else and refill the list the way it was last made (a find keeps the search
+  // box's text), which leaves nothing selected, so the user chooses again.
 
   // Reads the selected player's 152 dwords into the clipboard; a failed read stores -1 and
   // leaves the clipboard unfit for pasting until the next copy. With no item selected, or a
@@ -58,26 +59,34 @@ class PlayerOperations {
   // reading what they hold for the write history. Writes nothing when no item is selected,
   // the last attach did not find the game's window, the clipboard holds no complete copy,
   // the list is stale or any of the 148 values cannot be read first; a refused write does
-  // not stop the others.
+  // not stop the others. A paste whose every write was refused is not kept for undo.
   void PastePlayer(bool game_window_found);
 
   // Writes the selected player's index as 16 bits, low byte first, at the career player
-  // slot, after reading the slot for the write history. Writes nothing when no item is
-  // selected, the index does not fit the slot, the last attach did not find the game's
-  // window, the list is stale or the slot cannot be read first.
+  // slot, after reading the slot, and the names of the record it names, for the write
+  // history. Writes nothing when no item is selected, the index does not fit the slot, the
+  // last attach did not find the game's window, the list is stale or the slot cannot be
+  // read first. A refused write is not kept for undo.
   void PlayAsPlayer(bool game_window_found);
 
   // Refills the list, then keeps only the items containing the search box's text.
   void FindPlayers();
 
   // Takes back the newest paste or play-as not yet taken back, and selects the player whose
-  // record it changed (for play-as, the career player again). Only in the game it was made
-  // in, while its record still shows the same player and every value it wrote holds either
-  // the value written or the value before; otherwise writes nothing, forgets the entry and
-  // refills the list as a stale click does. Nothing happens when there is nothing to undo.
+  // record it changed (for play-as, the player the slot named before, again). Only while
+  // the list is not stale, in the game it was made in, while the record of the player it
+  // gives the change back to still shows that player (the pasted record; for play-as, the
+  // record the old slot value names) and every value it wrote holds either the value
+  // written or the value before; otherwise writes nothing, forgets the entry and refills
+  // the list as a stale click does. Read back after the writes, the game decides what
+  // follows: only when every value holds what it was before the write does the entry move
+  // to the redo side and the selection follow; when the writes were refused, whole or in
+  // part, the entry stays the newest to undo and the selection stays. Nothing happens when
+  // there is nothing to undo.
   void UndoLastWrite();
 
-  // Applies again the newest write taken back, under the same conditions as UndoLastWrite.
+  // Applies again the newest write taken back, under the same conditions as UndoLastWrite,
+  // checking the player it gives the change to (for play-as, the player chosen).
   void RedoLastWrite();
 
  private:
@@ -93,23 +102,34 @@ class PlayerOperations {
   // nothing, when no item is selected.
   std::optional<std::uint32_t> TakeSelectedPlayer();
   GameAddress RecordAddress(std::uint32_t index);
+  // Record `index` as the game shows it now: its address, name pointers and the item text
+  // of its freshly read names.
+  SeenPlayer SeeRecord(std::uint32_t index);
+  // Record `index` as the last fill listed it (the fill must have listed it).
+  SeenPlayer ListedRecord(std::uint32_t index);
+  // True when `player`'s record lies where it did and shows the same name pointers and
+  // item text now.
+  bool StillShows(const SeenPlayer& player);
+  // Follows the pointer chain to the table again (the attachment keeps the result) and
+  // returns true when the table lies where the last fill found it.
+  bool TableStillListed();
   // True when record `index` still holds the player the fill listed there: the same two
   // name pointers and the same item text from freshly read names. False when the fill
   // listed no such record or the names cannot be read.
   bool RecordStillListed(std::uint32_t index);
-  // Refills the list as it was last made and returns true when record `index` is not what
-  // the list shows; false, touching nothing, otherwise.
+  // Refills the list as it was last made and returns true when the table has moved or
+  // record `index` is not what the list shows; false, touching no record, otherwise.
   bool RefillIfStale(std::uint32_t index);
   // Refills the list as it was last made (a find again with the box's current text).
   void RefillAsLastMade();
   // The value `size` bytes wide at `address`; nothing when it cannot be read.
   std::optional<std::uint32_t> ReadValue(GameAddress address, std::uint32_t size);
   bool WriteValue(GameAddress address, std::uint32_t size, std::uint32_t value);
-  // True when `entry` may be applied in either direction now (see UndoLastWrite).
-  bool EntryStillApplies(const WriteEntry& entry);
-  // Writes every value of `entry` as before (undo) or after it (redo), then selects the
-  // item of the player concerned.
-  void ApplyEntry(const WriteEntry& entry, bool undo);
+  // True when `entry` may be taken back (undo) or applied again now (see UndoLastWrite).
+  bool EntryStillApplies(const WriteEntry& entry, bool undo);
+  // Writes every value of `entry` as before (undo) or after it (redo); true when every one
+  // reads back so.
+  bool ApplyEntry(const WriteEntry& entry, bool undo);
   // Undoes (or redoes) the newest entry when it still applies; otherwise drops it and refills.
   void StepHistory(bool undo);
   // Selects the item of record `record` when the list shows it; CurrentPlayerIndex follows.

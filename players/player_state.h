@@ -17,6 +17,9 @@ struct PlayerState {
   // One entry per item of the last fill, in table order (entry n is record n), so its size
   // is the number of items that fill added. A find narrows the list box, never this.
   std::vector<ListedPlayer> Listed;
+  // Where the last fill found the table: a write checks that the game's pointer chain still
+  // leads there.
+  GameAddress ListedTableBase = 0;
   // The records the list box shows, in its order: every listed one after a fill, the
   // matches after a find.
   std::vector<std::uint32_t> ShownRecords;

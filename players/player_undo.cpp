@@ -2,9 +2,7 @@
 // writes themselves: the right game, the right player, and values the tool knows.
 #include <algorithm>
 
-#include "players/player_item_text.h"
 #include "players/player_operations.h"
-#include "players/player_record.h"
 
 namespace quorvane::players {
 
@@ -28,14 +26,11 @@ bool PlayerOperations::WriteValue(GameAddress address, std::uint32_t size, std::
   return game_.WriteBytes(address, bytes);
 }
 
-bool PlayerOperations::EntryStillApplies(const WriteEntry& entry) {
+bool PlayerOperations::EntryStillApplies(const WriteEntry& entry, bool undo) {
   if (!(game_.Identity() == entry.game)) return false;
-  if (RecordAddress(entry.record) != entry.record_address) return false;
-  const RecordNames names = ReadRecordNames(entry.record_address);
-  if (names.name_a_pointer != entry.listed.name_a_pointer || names.name_b_pointer != entry.listed.name_b_pointer ||
-      FormatPlayerItemText(entry.record, names.name_a, names.name_b) != entry.listed.item_text) {
-    return false;
-  }
+  // The player this step hands the change to: for a play-as undo, the one the slot named
+  // before, whom the old number may no longer name.
+  if (!StillShows(undo ? entry.before : entry.after)) return false;
   // A value the game changed since is the game's own now; one still as it was before is a
   // write that was refused or cut short, and is taken back all the same.
   return std::all_of(entry.values.begin(), entry.values.end(), [this](const WrittenValue& value) {
@@ -51,22 +46,36 @@ void PlayerOperations::SelectShownRecord(std::uint32_t record) {
   state_.CurrentPlayerIndex = static_cast<std::int32_t>(record);
 }
 
-void PlayerOperations::ApplyEntry(const WriteEntry& entry, bool undo) {
+bool PlayerOperations::ApplyEntry(const WriteEntry& entry, bool undo) {
+  // A refused write does not stop the others, as in a paste: what was written is read back.
   for (const WrittenValue& value : entry.values) WriteValue(value.address, value.size, undo ? value.before : value.after);
-  // After play-as the player concerned is the one the slot now names.
-  const std::uint32_t selected =
-      entry.kind == WriteKind::kPlayAs ? (undo ? entry.values.front().before : entry.values.front().after) : entry.record;
-  SelectShownRecord(selected);
+  // What the game holds now decides, not what the writes reported.
+  return std::all_of(entry.values.begin(), entry.values.end(), [this, undo](const WrittenValue& value) {
+    const std::optional<std::uint32_t> now = ReadValue(value.address, value.size);
+    return now && *now == (undo ? value.before : value.after);
+  });
 }
 
 void PlayerOperations::StepHistory(bool undo) {
   std::optional<WriteEntry> entry = undo ? state_.History.TakeNewestToUndo() : state_.History.TakeNewestToRedo();
   if (!entry) return;
-  if (!EntryStillApplies(*entry)) {
+  if (!TableStillListed() || !EntryStillApplies(*entry, undo)) {
     RefillAsLastMade();
     return;
   }
-  ApplyEntry(*entry, undo);
+  if (!ApplyEntry(*entry, undo)) {
+    // Refused, or done in part: the game still holds (some of) the state the step started
+    // from, so the entry stays the newest on its own side and the selection stays. Every
+    // value now holds its before or its after, so the same key can finish the step later,
+    // and a write made meanwhile cannot clear it away as it clears what could be redone.
+    if (undo) {
+      state_.History.ReturnToUndo(std::move(*entry));
+    } else {
+      state_.History.ReturnToRedo(std::move(*entry));
+    }
+    return;
+  }
+  SelectShownRecord((undo ? entry->before : entry->after).record);
   if (undo) {
     state_.History.Undone(std::move(*entry));
   } else {

@@ -32,4 +32,8 @@ void WriteHistory::Undone(WriteEntry entry) { PushBounded(redo_, std::move(entry
 
 void WriteHistory::Redone(WriteEntry entry) { PushBounded(undo_, std::move(entry)); }
 
+void WriteHistory::ReturnToUndo(WriteEntry entry) { PushBounded(undo_, std::move(entry)); }
+
+void WriteHistory::ReturnToRedo(WriteEntry entry) { PushBounded(redo_, std::move(entry)); }
+
 }  // namespace quorvane::players

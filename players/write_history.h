@@ -24,14 +24,24 @@ struct WrittenValue {
   std::uint32_t after = 0;
 };
 
-// One paste or play-as. `record` is the player the list check saw: the paste's target, or
-// the player made the career player.
+// A player as the list check identifies it: the record, where it lies, and its name
+// pointers and item text.
+struct SeenPlayer {
+  std::uint32_t record = 0;
+  GameAddress record_address = 0;
+  ListedPlayer listed;
+};
+
+// One paste or play-as, and the player each direction hands the change to. A paste changes
+// one record, whose player is the same before and after. A play-as gives the career slot to
+// `after` (the player chosen), and an undo gives it back to `before`, the player the slot
+// named before the write, as that player's record showed then: a slot is a bare record
+// number, which names another player once the game moves its records.
 struct WriteEntry {
   WriteKind kind = WriteKind::kPaste;
   GameIdentity game;
-  std::uint32_t record = 0;
-  GameAddress record_address = 0;
-  ListedPlayer listed;  // the record's name pointers and item text, as the check saw them
+  SeenPlayer before;  // the player an undo gives the change back to
+  SeenPlayer after;   // the player a redo gives the change to
   std::vector<WrittenValue> values;
 };
 
@@ -51,6 +61,10 @@ class WriteHistory {
   void Undone(WriteEntry entry);
   // An entry applied again, so that an undo can take it back again.
   void Redone(WriteEntry entry);
+  // An entry taken for an undo (or a redo) that did not complete, back where it was: the
+  // newest to undo (or to redo) again.
+  void ReturnToUndo(WriteEntry entry);
+  void ReturnToRedo(WriteEntry entry);
 
   std::size_t UndoCount() const { return undo_.size(); }
   std::size_t RedoCount() const { return redo_.size(); }

@@ -81,6 +81,11 @@ std::size_t TerminatorIndex(const Roster& roster) {
   return roster.records.size();
 }
 
+std::size_t RecordHeldAfterDrop(std::size_t index, std::size_t dropped, std::size_t record_count) {
+  if (index < dropped || index + 1 >= record_count) return index;
+  return index + 1;
+}
+
 std::uint32_t RecordValue(std::uint32_t record, std::uint32_t slot) {
   return 0x10000000u + ((record & 0xFFFFFu) << 8) + (slot & 0xFFu);
 }

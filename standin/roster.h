@@ -69,6 +69,12 @@ std::size_t TerminatorIndex(const Roster& roster);
 // for every record below 2^20 and every slot, never 0 or 0xFFFFFFFF.
 std::uint32_t RecordValue(std::uint32_t record, std::uint32_t slot);
 
+// The game dropping record `dropped` from a table of `record_count` records: every later
+// record moves down by one place, names and values alike, and the last keeps what it held.
+// Returns the record (numbered as before the drop) whose contents record `index` holds
+// afterwards.
+std::size_t RecordHeldAfterDrop(std::size_t index, std::size_t dropped, std::size_t record_count);
+
 // Roster file: UTF-8, one record per line, "name A<TAB>name B"; a line without a tab
 // holds name A only. Returns nothing for text that is not valid UTF-8.
 std::optional<Roster> ParseRosterText(std::string_view utf8);

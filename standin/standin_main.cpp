@@ -1,7 +1,8 @@
 // The stand-in game: a window that looks like the game's to the tool, and the game's
 // player data at the game's fixed addresses. Exits with 0 on WM_CLOSE; on the registered
 // restart message it starts a fresh copy of itself and exits with the copy's process id; on
-// the registered swap message it swaps two records' names in its running table.
+// the registered swap message it swaps two records' names in its running table, and on the
+// registered drop message it drops a record and moves the later ones down.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -22,6 +23,7 @@ enum ExitCode { kExitOk = 0, kExitBadOptions = 2, kExitNoMemory = 3, kExitNoWind
 
 UINT g_restart_message = 0;
 UINT g_swap_names_message = 0;
+UINT g_drop_record_message = 0;
 StandinMemory* g_memory = nullptr;  // alive while the window is
 std::wstring g_status;  // shown in the window
 
@@ -90,6 +92,10 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
                                                                     static_cast<std::uint32_t>(lparam));
     return swapped ? 1 : 0;
   }
+  if (message == g_drop_record_message && g_drop_record_message != 0) {
+    const bool dropped = g_memory != nullptr && g_memory->DropRecord(static_cast<std::uint32_t>(wparam));
+    return dropped ? 1 : 0;
+  }
   switch (message) {
     case WM_CLOSE:
       ::PostQuitMessage(kExitOk);
@@ -130,6 +136,7 @@ int Run() {
   g_memory = &memory;
   g_restart_message = ::RegisterWindowMessageA(kRestartMessageName);
   g_swap_names_message = ::RegisterWindowMessageA(kSwapNamesMessageName);
+  g_drop_record_message = ::RegisterWindowMessageA(kDropRecordMessageName);
   const std::wstring class_name = Widen(options->window_class);
   WNDCLASSW window_class{};
   window_class.lpfnWndProc = WindowProc;

@@ -126,4 +126,14 @@ bool StandinMemory::SwapNames(std::uint32_t a, std::uint32_t b) {
   return true;
 }
 
+bool StandinMemory::DropRecord(std::uint32_t record) {
+  if (table_ == nullptr || record >= record_count_) return false;
+  // In rising order: each record takes one that lies above it and has not moved yet.
+  for (std::size_t index = record; index < record_count_; ++index) {
+    const std::size_t held = RecordHeldAfterDrop(index, record, record_count_);
+    if (held != index) std::memcpy(table_ + index * kRecordSize, table_ + held * kRecordSize, kRecordSize);
+  }
+  return true;
+}
+
 }  // namespace quorvane::standin

@@ -36,6 +36,8 @@ class StandinMemory {
   bool Build(const Roster& roster, const StandinOptions& options);
   // Swaps the name pointers of records `a` and `b`; false when either does not exist.
   bool SwapNames(std::uint32_t a, std::uint32_t b);
+  // Drops record `record` as RecordHeldAfterDrop describes; false when it does not exist.
+  bool DropRecord(std::uint32_t record);
 
  private:
   std::uint8_t* table_ = nullptr;  // record 0

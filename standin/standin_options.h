@@ -19,6 +19,10 @@ inline constexpr char kRestartMessageName[] = "QuorvaneStandinRestart";
 // the running table, as when the game loads another roster under the tool. Answers 1 when
 // done, 0 when a record does not exist.
 inline constexpr char kSwapNamesMessageName[] = "QuorvaneStandinSwapNames";
+// Name of the registered window message that drops record WPARAM from the running table and
+// moves every later record down by one place (RecordHeldAfterDrop), as when the game removes
+// a player from its roster. Answers 1 when done, 0 when the record does not exist.
+inline constexpr char kDropRecordMessageName[] = "QuorvaneStandinDropRecord";
 
 inline constexpr char kDefaultTitle[] = "NBA 2K11 stand-in";
 inline constexpr char kDefaultClass[] = "nba2k11";

@@ -32,6 +32,10 @@ players::GameAddress GameLinkAccess::PlayerTableBase() {
   return static_cast<players::GameAddress>(game::Attachment.PlayerTableBase);
 }
 
+players::GameAddress GameLinkAccess::RenewPlayerTableBase() {
+  return static_cast<players::GameAddress>(game::RenewPlayerTable());
+}
+
 std::uint32_t GameLinkAccess::PlayerRecordSize() {
   return static_cast<std::uint32_t>(game::HexTextToInt(game::kPlayerRecordSizeText));
 }

@@ -10,6 +10,7 @@ class GameLinkAccess : public players::PlayerGameAccess {
  public:
   players::GameIdentity Identity() override;
   players::GameAddress PlayerTableBase() override;
+  players::GameAddress RenewPlayerTableBase() override;
   std::uint32_t PlayerRecordSize() override;
   players::GameAddress CareerPlayerSlot() override;
   std::optional<std::int32_t> ReadDword(players::GameAddress address) override;

@@ -56,6 +56,18 @@ TEST(GenerateRoster, SmallRosterKeepsTheTerminatorInPlace) {
   }
 }
 
+TEST(RecordHeldAfterDrop, LaterRecordsMoveDownByOneAndTheLastKeepsItsOwn) {
+  const struct {
+    std::size_t index, dropped, held;
+  } cases[] = {
+      {3, 4, 3}, {4, 4, 5}, {8, 4, 9}, {9, 4, 9},  // of 10 records, record 4 dropped
+      {0, 0, 1}, {9, 9, 9}, {12, 4, 12},           // the first, the last, one past the table
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RecordHeldAfterDrop(c.index, c.dropped, 10), c.held) << c.index << " after dropping " << c.dropped;
+  }
+}
+
 TEST(RosterText, RoundTripsAndRejectsMalformedUtf8) {
   Roster roster;
   roster.records = {{u"姚", u"明"}, {u"", u"Onlygiven"}, {u"Onlyfamily", u""}, {u"", u""},

@@ -36,6 +36,12 @@ class FakeGame : public PlayerGameAccess {
     ++calls;
     return table_base;
   }
+  GameAddress RenewPlayerTableBase() override {
+    ++calls;
+    ++renewals;
+    if (table_base_now) table_base = *table_base_now;
+    return table_base;
+  }
   std::uint32_t PlayerRecordSize() override {
     ++calls;
     return 0x260;
@@ -62,7 +68,12 @@ class FakeGame : public PlayerGameAccess {
   // The dword in mapped memory, whatever is refused; nothing outside the regions.
   std::optional<std::int32_t> PeekDword(GameAddress address) const;
 
+  // Where the last attach found the player table.
   GameAddress table_base = 0;
+  // Where the game's pointer chain leads now, when the game has moved its table since the
+  // last attach (another roster loaded between two ticks); nothing while it has not.
+  std::optional<GameAddress> table_base_now;
+  std::size_t renewals = 0;  // RenewPlayerTableBase calls
   std::int32_t process_id = 1234;
   std::int32_t window = 0x10010;
   GameAddress career_slot = 0x0507EB38;

@@ -45,6 +45,7 @@ class PlayerOperationsTest : public ::testing::Test {
   // `index` other players, without laying out a table that long.
   void ListOnlyRecordAdamsBo(std::uint32_t index) {
     NameRecordAdamsBo(index);
+    state.ListedTableBase = game.table_base;
     state.Listed.assign(index + 1, ListedPlayer{});
     state.Listed[index] = ListedPlayer{Record(index) + 8, Record(index) + 8 + kNameReadBytes,
                                        FormatPlayerItemText(index, "Adams", "Bo")};
@@ -416,6 +417,65 @@ TEST_F(PlayerOperationsTest, AStaleListIsRefilledAsTheUserLastMadeIt) {
     EXPECT_TRUE(game.writes.empty());
     EXPECT_EQ(ListedRecords(list), c.records);
     EXPECT_EQ(list.selection, -1);
+  }
+}
+
+TEST_F(PlayerOperationsTest, AfterTheGameMovedItsTableSinceTheLastAttachNoRecordIsTouchedAndTheListIsRefilled) {
+  // The game loads a roster between two ticks of the attach: its pointer chain leads to a
+  // new table while the old one is still in memory. Record n of the new table holds the
+  // old record n + shift (names and values).
+  constexpr GameAddress kNewTable = 0x05300000;
+  struct Case {
+    const char* operation;
+    void (*run)(PlayerOperations&);
+    std::uint32_t shift;
+    Items refilled;
+  };
+  const Items same = {"0.   Aaron Adams", "1.   Bob Baker", "2.   Carl Clark"};
+  const Items shifted = {"0.   Bob Baker", "1.   Carl Clark"};
+  const Case cases[] = {
+      {"copy, the same players", [](PlayerOperations& o) { o.CopyPlayer(); }, 0, same},
+      {"paste, the same players", [](PlayerOperations& o) { o.PastePlayer(true); }, 0, same},
+      {"play as, the same players", [](PlayerOperations& o) { o.PlayAsPlayer(true); }, 0, same},
+      {"paste, other players", [](PlayerOperations& o) { o.PastePlayer(true); }, 1, shifted},
+      {"play as, other players", [](PlayerOperations& o) { o.PlayAsPlayer(true); }, 1, shifted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.operation);
+    game.table_base_now.reset();
+    BuildPlayerTable(game, {{"Adams", "Aaron"}, {"Baker", "Bob"}, {"Clark", "Carl"}});
+    game.Map(0x0507EB00, 0x100);
+    game.Map(kNewTable, 4 * 0x260);
+    for (std::uint32_t n = 0; n + c.shift < 4; ++n) {
+      for (GameAddress offset = 0; offset < 0x260; offset += 4) {
+        game.PokeDword(kNewTable + 0x260 * n + offset, *game.PeekDword(Record(n + c.shift) + offset));
+      }
+    }
+    operations.FillPlayerList();
+    SelectRecord(2);
+    operations.CopyPlayer();
+    const auto copied = state.Clipboard.Values();
+    ASSERT_TRUE(state.Clipboard.HoldsCompleteCopy());
+    game.writes.clear();
+
+    game.table_base_now = kNewTable;
+    SelectRecord(1);
+    c.run(operations);
+    EXPECT_TRUE(game.writes.empty()) << "wrote into a table the list does not show";
+    EXPECT_EQ(state.Clipboard.Values(), copied) << "copied from a table the list does not show";
+    EXPECT_EQ(list.Items(), c.refilled) << "the list was not refilled from the new table";
+    EXPECT_EQ(list.selection, -1);
+
+    SelectRecord(1);  // chosen again from the refilled list
+    c.run(operations);
+    EXPECT_EQ(list.selection, 1) << "the refilled list was taken for stale too";
+    if (std::string(c.operation).rfind("copy", 0) != 0) {
+      EXPECT_FALSE(game.writes.empty());
+    }
+    for (const FakeGame::Write& write : game.writes) {
+      EXPECT_TRUE(write.address == 0x0507EB38 || (write.address >= kNewTable && write.address < kNewTable + 4 * 0x260))
+          << std::hex << write.address;
+    }
   }
 }
 

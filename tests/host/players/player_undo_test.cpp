@@ -24,6 +24,7 @@ class PlayerUndoTest : public ::testing::Test {
     for (int n = 0; n < 40; ++n) players.push_back({"Adams" + std::to_string(n), "Bo"});
     BuildPlayerTable(game, players);
     game.Map(0x0507EB00, 0x100);
+    game.Map(kNewNames, 0x1000);
     game.Poke(kSlot, {0x21, 0x00});  // record 33 is the career player
     operations.FillPlayerList();
   }
@@ -47,6 +48,20 @@ class PlayerUndoTest : public ::testing::Test {
     list.selection = record;
     operations.PlayAsPlayer(true);
   }
+  void Step(bool undo) { undo ? operations.UndoLastWrite() : operations.RedoLastWrite(); }
+  // The career slot's 16 bits.
+  int Slot() const { return *game.PeekDword(kSlot) & 0xFFFF; }
+  // The game drops record `first` and moves every later record of the table (and the empty
+  // one that ends it) down by one place, names and values alike.
+  void DropRecord(std::uint32_t first) {
+    for (std::uint32_t n = first; n < 40; ++n) {
+      for (GameAddress offset = 0; offset < 0x260; offset += 4) {
+        game.PokeDword(Record(n) + offset, *game.PeekDword(Record(n + 1) + offset));
+      }
+    }
+  }
+  // Where the game keeps names it writes after the table was built.
+  static constexpr GameAddress kNewNames = 0x05600000;
 
   PlayerState state;
   FakeListBox list;
@@ -106,31 +121,95 @@ TEST_F(PlayerUndoTest, AnEntryThatNoLongerFitsTheGameIsDroppedWritingNothingAndT
          g.PokeDword(RecordAt(11), *g.PeekDword(RecordAt(20)));
          g.PokeDword(RecordAt(20), held);
        }},
+      {"the record's name moved to another address, its text the same", false,
+       [](FakeGame& g) {
+         g.Poke(kNewNames, FakeWideName("Adams11"));
+         g.PokeDword(RecordAt(11), static_cast<std::int32_t>(kNewNames));
+       }},
+      {"the record's name was rewritten in place", false,
+       [](FakeGame& g) { g.Poke(static_cast<GameAddress>(*g.PeekDword(RecordAt(11))), FakeWideName("Adams12")); }},
       {"the game restarted as another process", true, [](FakeGame& g) { g.process_id += 8; }},
       {"the game's window is another", false, [](FakeGame& g) { g.window += 2; }},
       {"the table moved", false, [](FakeGame& g) { g.table_base += 0x260; }},
+      {"the game's pointer chain leads to another table since the last attach", false,
+       [](FakeGame& g) { g.table_base_now = kFakeTableBase + 0x260; }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.change);
-    SetUp();
-    state.History = WriteHistory{};
-    Copy(3);
-    if (c.play_as_newest) {
-      Paste(11);
-      PlayAs(11);
-    } else {
-      PlayAs(11);
-      Paste(11);
+  for (const bool undo : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(undo ? "undo: " : "redo: ") + c.change);
+      SetUp();
+      state.History = WriteHistory{};
+      game.table_base_now.reset();
+      Copy(3);
+      if (c.play_as_newest) {
+        Paste(11);
+        PlayAs(11);
+      } else {
+        PlayAs(11);
+        Paste(11);
+      }
+      // A redo is checked against the game as the undo left it.
+      if (!undo) operations.UndoLastWrite();
+      list.selection = 4;
+      c.make(game);
+      const std::vector<std::int32_t> changed = Memory();
+      game.writes.clear();
+      Step(undo);
+      EXPECT_TRUE(game.writes.empty());
+      EXPECT_EQ(Memory(), changed);
+      EXPECT_EQ(list.selection, -1) << "the list was not refilled";
+      EXPECT_EQ(state.History.UndoCount(), 1u) << "the entry was not dropped";
+      EXPECT_EQ(state.History.RedoCount(), 0u);
     }
-    list.selection = 4;
-    c.make(game);
-    game.writes.clear();
-    operations.UndoLastWrite();
-    EXPECT_TRUE(game.writes.empty());
-    EXPECT_EQ(list.selection, -1) << "the list was not refilled";
-    EXPECT_EQ(state.History.UndoCount(), 1u) << "the entry was not dropped";
-    EXPECT_EQ(state.History.RedoCount(), 0u);
   }
+}
+
+TEST_F(PlayerUndoTest, PlayAsGivesTheSlotBackToThePlayerItNamedNotToItsNumber) {
+  // Play as 30 while the slot names 33; then the game drops record 31 and moves the later
+  // records down, so 33 names the player who was 34.
+  PlayAs(30);
+  DropRecord(31);
+  const std::vector<std::int32_t> moved = Memory();
+  game.writes.clear();
+  list.selection = 30;
+  operations.UndoLastWrite();
+  EXPECT_TRUE(game.writes.empty()) << "the slot was given to whoever record 33 holds now";
+  EXPECT_EQ(Memory(), moved);
+  EXPECT_EQ(list.Items().size(), 39u) << "the list was not refilled";
+  EXPECT_EQ(list.Items()[33], "33.  Bo Adams34");
+  EXPECT_EQ(list.selection, -1);
+  EXPECT_EQ(state.History.UndoCount(), 0u);
+  EXPECT_EQ(state.History.RedoCount(), 0u);
+
+  // A redo checks the player it gives the slot to: taken back, then record 30 holds another.
+  SetUp();
+  state.History = WriteHistory{};
+  PlayAs(30);
+  operations.UndoLastWrite();
+  ASSERT_EQ(Slot(), 33);
+  ASSERT_EQ(list.selection, 33);
+  DropRecord(29);
+  game.writes.clear();
+  operations.RedoLastWrite();
+  EXPECT_TRUE(game.writes.empty()) << "the slot was given to whoever record 30 holds now";
+  EXPECT_EQ(Slot(), 33);
+  EXPECT_EQ(list.selection, -1);
+  EXPECT_EQ(state.History.RedoCount(), 0u);
+
+  // The undo checks the player it gives the slot back to, not the one chosen: with record
+  // 30's names swapped with record 31's, the slot still goes back to the player at 33.
+  SetUp();
+  state.History = WriteHistory{};
+  PlayAs(30);
+  for (GameAddress offset : {0u, 4u}) {
+    const std::int32_t held = *game.PeekDword(Record(30) + offset);
+    game.PokeDword(Record(30) + offset, *game.PeekDword(Record(31) + offset));
+    game.PokeDword(Record(31) + offset, held);
+  }
+  operations.UndoLastWrite();
+  EXPECT_EQ(Slot(), 33);
+  EXPECT_EQ(list.selection, 33);
+  EXPECT_EQ(state.History.RedoCount(), 1u);
 }
 
 TEST_F(PlayerUndoTest, APasteThatWasCutShortIsTakenBackWhole) {
@@ -178,6 +257,98 @@ TEST_F(PlayerUndoTest, TheHistoryKeepsTheNewest64AndANewWriteClearsWhatCouldBeRe
   EXPECT_TRUE(game.writes.empty());
   operations.UndoLastWrite();
   EXPECT_EQ(*game.PeekDword(kSlot) & 0xFFFF, 6);
+}
+
+TEST_F(PlayerUndoTest, AStepWhoseWritesTheGameRefusesStaysWhereItWasAndMovesNoSelection) {
+  struct Case {
+    const char* what;
+    bool undo;
+    bool play_as;                     // else a paste onto record 11
+    std::vector<GameAddress> refused;  // writes the game refuses during the step
+  };
+  const Case cases[] = {
+      {"an undo of a play-as, the slot refused", true, true, {kSlot}},
+      {"a redo of a play-as, the slot refused", false, true, {kSlot}},
+      {"an undo of a paste, every element refused", true, false, {}},
+      {"an undo of a paste, two elements refused", true, false, {RecordAt(11) + 0x100, RecordAt(11) + 0x25C}},
+      {"a redo of a paste, one element refused", false, false, {RecordAt(11) + 0x08}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    state.History = WriteHistory{};
+    const std::vector<std::int32_t> before = Memory();
+    Copy(3);
+    c.play_as ? PlayAs(30) : Paste(11);
+    const std::vector<std::int32_t> after = Memory();
+    if (!c.undo) operations.UndoLastWrite();
+    const std::size_t undo_count = state.History.UndoCount();
+    const std::size_t redo_count = state.History.RedoCount();
+
+    if (c.refused.empty()) {
+      for (GameAddress a = Record(11); a < Record(12); a += 4) game.refused_writes.insert(a);
+    } else {
+      game.refused_writes.insert(c.refused.begin(), c.refused.end());
+    }
+    list.selection = 4;
+    Step(c.undo);
+    EXPECT_NE(Memory(), c.undo ? before : after) << "the step went through";
+    EXPECT_EQ(state.History.UndoCount(), undo_count) << "the entry moved";
+    EXPECT_EQ(state.History.RedoCount(), redo_count) << "the entry moved";
+    EXPECT_EQ(list.selection, 4) << "the selection followed a step the game refused";
+
+    // The entry is still the newest on its side: once the game takes the writes, the same
+    // key finishes the step.
+    game.refused_writes.clear();
+    Step(c.undo);
+    EXPECT_EQ(Memory(), c.undo ? before : after);
+    EXPECT_EQ(list.selection, c.play_as && c.undo ? 33 : c.play_as ? 30 : 11);
+    EXPECT_EQ(state.History.UndoCount(), c.undo ? undo_count - 1 : undo_count + 1);
+  }
+}
+
+TEST_F(PlayerUndoTest, AWriteTheGameRefusedWholeIsNotKeptAndLeavesWhatCanBeRedone) {
+  Copy(3);
+  Paste(11);
+  operations.UndoLastWrite();
+  ASSERT_EQ(state.History.RedoCount(), 1u);
+
+  game.refused_writes.insert(kSlot);
+  PlayAs(30);
+  for (GameAddress a = Record(12); a < Record(13); a += 4) game.refused_writes.insert(a);
+  Paste(12);
+  EXPECT_EQ(state.History.UndoCount(), 0u);
+  EXPECT_EQ(state.History.RedoCount(), 1u);
+
+  game.refused_writes.clear();
+  operations.RedoLastWrite();
+  EXPECT_EQ(*game.PeekDword(Record(11) + 0x100), FakeRecordValue(3, 0x100 / 4));
+}
+
+TEST_F(PlayerUndoTest, UnderAFindTheStepSelectsTheChangedRecordOnlyWhenTheListShowsIt) {
+  struct Case {
+    const char* search;
+    std::int32_t selected;  // the item of record 11 in the find's result; -1: not shown
+  };
+  // "Adams1" shows records 1, 10 to 19; "Adams2" shows 2, 20 to 29, and hides 11.
+  const Case cases[] = {{"Adams1", 2}, {"Adams2", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.search);
+    SetUp();
+    state.History = WriteHistory{};
+    const std::vector<std::int32_t> before = Memory();
+    Copy(3);
+    Paste(11);
+    search.content = c.search;
+    operations.FindPlayers();
+    ASSERT_EQ(list.selection, -1);
+    operations.UndoLastWrite();
+    EXPECT_EQ(Memory(), before);
+    EXPECT_EQ(list.selection, c.selected);
+    list.selection = -1;
+    operations.RedoLastWrite();
+    EXPECT_EQ(list.selection, c.selected);
+  }
 }
 
 }  // namespace

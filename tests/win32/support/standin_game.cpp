@@ -107,6 +107,12 @@ bool StandinGame::SwapNames(std::uint32_t a, std::uint32_t b) const {
   return !windows.empty() && ::SendMessageW(windows.front(), swap, a, b) == 1;
 }
 
+bool StandinGame::DropRecord(std::uint32_t record) const {
+  const UINT drop = ::RegisterWindowMessageA(standin::kDropRecordMessageName);
+  const std::vector<HWND> windows = Windows();
+  return !windows.empty() && ::SendMessageW(windows.front(), drop, record, 0) == 1;
+}
+
 std::optional<std::uint32_t> StandinGame::ReadDword(std::uint32_t address) const {
   const auto bytes = ReadBytes(address, 4);
   if (bytes.size() != 4) return std::nullopt;

@@ -43,6 +43,9 @@ class StandinGame {
   // Asks the stand-in to swap the names of records `a` and `b` in its table (the game
   // changing its table under the tool); true when it did.
   bool SwapNames(std::uint32_t a, std::uint32_t b) const;
+  // Asks the stand-in to drop record `record` and move every later one down by one place
+  // (standin::RecordHeldAfterDrop); true when it did.
+  bool DropRecord(std::uint32_t record) const;
 
   // The test's own view of the stand-in's memory; nothing / empty / false on failure.
   std::optional<std::uint32_t> ReadDword(std::uint32_t address) const;

@@ -33,6 +33,10 @@ std::wstring ExpectedItemAfterSwap(const standin::Roster& roster, uint32_t index
   return ItemOf(index, roster.records[holder]);
 }
 
+std::wstring ExpectedItemAfterDrop(const standin::Roster& roster, uint32_t index, uint32_t dropped) {
+  return ItemOf(index, roster.records[standin::RecordHeldAfterDrop(index, dropped, roster.records.size())]);
+}
+
 std::vector<uint32_t> RecordDwords(const StandinGame& game, uint32_t record) {
   const std::vector<uint8_t> bytes = game.ReadBytes(*game.PlayerTableBase() + record * kRecordBytes, kRecordBytes);
   std::vector<uint32_t> dwords(kRecordDwords);

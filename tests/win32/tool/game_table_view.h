@@ -19,6 +19,8 @@ inline constexpr uint32_t kCareerSlot = 0x0507EB38;
 std::wstring ExpectedItem(const standin::Roster& roster, uint32_t index);
 // The same after records `a` and `b` traded names.
 std::wstring ExpectedItemAfterSwap(const standin::Roster& roster, uint32_t index, uint32_t a, uint32_t b);
+// The same after the game dropped record `dropped` (standin::RecordHeldAfterDrop).
+std::wstring ExpectedItemAfterDrop(const standin::Roster& roster, uint32_t index, uint32_t dropped);
 
 // Record `record`'s dwords (all zero when it cannot be read).
 std::vector<uint32_t> RecordDwords(const StandinGame& game, uint32_t record);

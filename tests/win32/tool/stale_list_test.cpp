@@ -37,10 +37,11 @@ class StaleList : public ::testing::Test {
   }
   void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
   // Clicks `button`, then waits for the list to be refilled from the changed table with
-  // nothing selected.
+  // nothing selected. The refill is the last thing the click does, so once it shows, the
+  // operation has written all it ever will.
   void ClickAndExpectRefill(int button) {
     tool_.Click(tool_.Control(button));
-    EXPECT_TRUE(WaitUntil(5000, [&] {
+    ASSERT_TRUE(WaitUntil(5000, [&] {
       const std::vector<std::wstring> items = tool_.ListItems();
       return items.size() == kPlayers && items[kSwappedA] == ExpectedItemAfterSwap(roster_, kSwappedA, kSwappedA, kSwappedB);
     })) << "the list was not refilled with the table's new names";
@@ -54,13 +55,13 @@ class StaleList : public ::testing::Test {
 
 TEST_F(StaleList, APasteOntoAnItemWhoseRecordHoldsAnotherPlayerWritesNothingUntilChosenAgain) {
   Select(2);
+  // Record 2 is none of the two that trade names: the copy reads the same whether the
+  // tool takes the click before the swap or after it.
   tool_.Click(tool_.Control(kCopyButton));
-  ::Sleep(500);
   ASSERT_TRUE(game_.SwapNames(kSwappedA, kSwappedB));
   const auto before = TableDwords(game_, kPlayers);  // with the swapped name pointers
   Select(static_cast<int>(kSwappedA));
-  ClickAndExpectRefill(kPasteButton);
-  ::Sleep(300);
+  ASSERT_NO_FATAL_FAILURE(ClickAndExpectRefill(kPasteButton));
   EXPECT_EQ(TableDwords(game_, kPlayers), before) << "the paste wrote into the game";
 
   Select(static_cast<int>(kSwappedA));  // now showing the player record 5 holds
@@ -77,8 +78,7 @@ TEST_F(StaleList, PlayAsOnAStaleItemLeavesTheCareerSlotUntilChosenAgain) {
   ASSERT_EQ(slot.size(), 2u);
   ASSERT_TRUE(game_.SwapNames(kSwappedA, kSwappedB));
   Select(static_cast<int>(kSwappedB));
-  ClickAndExpectRefill(kPlayAsButton);
-  ::Sleep(300);
+  ASSERT_NO_FATAL_FAILURE(ClickAndExpectRefill(kPlayAsButton));
   EXPECT_EQ(game_.ReadBytes(kCareerSlot, 2), slot) << "play-as wrote into the career slot";
 
   Select(static_cast<int>(kSwappedB));
@@ -91,11 +91,12 @@ TEST_F(StaleList, PlayAsOnAStaleItemLeavesTheCareerSlotUntilChosenAgain) {
 TEST_F(StaleList, ACopyOfAStaleItemKeepsTheEarlierCopy) {
   const auto before = TableDwords(game_, kPlayers);
   Select(2);
+  // Record 2 is none of the two that trade names: the copy reads the same whether the
+  // tool takes the click before the swap or after it.
   tool_.Click(tool_.Control(kCopyButton));
-  ::Sleep(500);
   ASSERT_TRUE(game_.SwapNames(kSwappedA, kSwappedB));
   Select(static_cast<int>(kSwappedA));
-  ClickAndExpectRefill(kCopyButton);
+  ASSERT_NO_FATAL_FAILURE(ClickAndExpectRefill(kCopyButton));
 
   Select(9);
   tool_.Click(tool_.Control(kPasteButton));

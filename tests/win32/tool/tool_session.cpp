@@ -114,4 +114,9 @@ bool ToolSession::CloseHelp(HWND help) const {
   return WaitUntil(5000, [&] { return !::IsWindow(help); });
 }
 
+bool ToolSession::EarlierInputHandled() const {
+  const HWND help = OpenHelp();
+  return help != nullptr && CloseHelp(help);
+}
+
 }  // namespace quorvane::test

@@ -65,6 +65,11 @@ class ToolSession {
   // Brings `help` forward and presses Esc; true when the window went within 5 s.
   bool CloseHelp(HWND help) const;
 
+  // The tool takes input in the order it came, so once the help window that a later click
+  // opens has come and gone, every earlier click and key has been handled. False when it
+  // did not.
+  bool EarlierInputHandled() const;
+
  private:
   ChildProcess process_;
   HWND main_ = nullptr;

@@ -1,6 +1,7 @@
 // Ctrl+Z and Ctrl+Y against the stand-in, pressed as real keys: every paste and play-as can be
 // taken back and applied again exactly, never in another game or onto another player, and
-// the keys do nothing while the search box has the focus or the help window is open.
+// the keys do nothing while the search box has the focus (which takes them itself) or the
+// help window is open, nor with Alt held.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -87,6 +88,11 @@ class UndoKeys : public ::testing::Test {
     tool_.Click(tool_.Control(kPlayerList));  // activates the window and focuses the list
     PressKeyWith({VK_CONTROL}, key, presses);
   }
+  std::wstring SearchText() const {
+    wchar_t text[256] = {};
+    ::GetWindowTextW(tool_.Control(kSearchBox), text, 255);
+    return text;
+  }
 
   StandinGame game_;
   ToolSession tool_;
@@ -134,8 +140,9 @@ TEST_F(UndoKeys, AHeldKeyActsOnceAndCtrlShiftZRedoes) {
   EXPECT_TRUE(WaitForState(after));
 }
 
-TEST_F(UndoKeys, TheKeysDoNothingInTheSearchBoxOrWhileTheHelpWindowIsOpen) {
+TEST_F(UndoKeys, TheKeysDoNothingInTheSearchBoxWithAltHeldOrWhileTheHelpWindowIsOpen) {
   const auto [after_first, after] = PasteTwiceOntoRecord11();
+  ASSERT_FALSE(after_first == after);
 
   tool_.Click(tool_.Control(kSearchBox));
   ASSERT_TRUE(WaitUntil(PatientWait(5000), [&] {
@@ -144,19 +151,59 @@ TEST_F(UndoKeys, TheKeysDoNothingInTheSearchBoxOrWhileTheHelpWindowIsOpen) {
     return ::GetGUIThreadInfo(::GetWindowThreadProcessId(tool_.main(), nullptr), &info) &&
            info.hwndFocus == tool_.Control(kSearchBox);
   }));
+  // In the search box Ctrl+Z belongs to the box: it takes back what was typed there.
+  const std::wstring typed_over = SearchText();
+  tool_.Type(L"Ba");
+  ASSERT_TRUE(WaitUntil(PatientWait(5000), [&] { return SearchText() == typed_over + L"Ba"; }));
   PressKeyWith({VK_CONTROL}, 'Z');
+  EXPECT_TRUE(WaitUntil(PatientWait(5000), [&] { return SearchText() == typed_over; }))
+      << "Ctrl+Z did not reach the search box";
   HWND help = tool_.OpenHelp();
   ASSERT_NE(help, nullptr);
   PressKeyWith({VK_CONTROL}, 'Z');
   ASSERT_TRUE(tool_.CloseHelp(help));
+  tool_.Click(tool_.Control(kPlayerList));
+  PressKeyWith({VK_CONTROL, VK_MENU}, 'Z');
 
-  // One press in the list now: had either earlier press acted, this would take the table
-  // back further than the first paste.
+  // One press in the list now: had any earlier press acted, this would take the table back
+  // further than the first paste. Once a later click has been handled, so has every press.
   PressInMain('Z');
   ASSERT_TRUE(WaitForState(after_first));
-  ::Sleep(PatientWait(1000));
-  EXPECT_EQ(Read(), after_first) << "an earlier press acted late";
-  EXPECT_FALSE(after_first == after);
+  ASSERT_TRUE(tool_.EarlierInputHandled());
+  EXPECT_EQ(Read(), after_first) << "an earlier press acted";
+}
+
+TEST_F(UndoKeys, PlayAsUndoneAfterTheGameMovedItsRecordsWritesNothingAndRefillsTheList) {
+  const standin::Roster roster = standin::GenerateRoster(kPlayers);
+  // The slot names 33; play as 30; then the game drops record 31 and moves the later
+  // records down, so that 33 names the player who was 34.
+  ASSERT_TRUE(game_.WriteBytes(kCareerSlot, {33, 0}));
+  PlayAs(30);
+  ASSERT_TRUE(game_.DropRecord(31));
+  const GameState moved = Read();
+  PressKeyWith({VK_CONTROL}, 'Z');
+  EXPECT_TRUE(WaitUntil(PatientWait(10000), [&] {
+    const std::vector<std::wstring> items = tool_.ListItems();
+    return items.size() == kPlayers - 1 && items[33] == ExpectedItemAfterDrop(roster, 33, 31);
+  })) << "the list was not refilled";
+  EXPECT_EQ(tool_.ListSelection(), -1);
+  EXPECT_EQ(Read(), moved) << "the undo wrote into the game";
+}
+
+TEST_F(UndoKeys, ARedoAfterTheGameChangedAPastedElementWritesNothingAndRefillsTheList) {
+  const GameState before = Read();
+  Copy(3);
+  Paste(11, before.table[3]);
+  PressKeyWith({VK_CONTROL}, 'Z');
+  ASSERT_TRUE(WaitForState(before));
+  ASSERT_TRUE(WaitUntil(PatientWait(5000), [&] { return tool_.ListSelection() == 11; }));
+  ASSERT_TRUE(game_.WriteBytes(*game_.PlayerTableBase() + 11 * kRecordBytes + 0x100, {1, 2, 3, 4}));
+  const GameState changed = Read();
+  PressKeyWith({VK_CONTROL}, 'Y');
+  // The refill is the last thing the key does: once nothing is selected, the redo is over.
+  EXPECT_TRUE(WaitUntil(PatientWait(10000), [&] { return tool_.ListSelection() == -1; }))
+      << "the list was not refilled";
+  EXPECT_EQ(Read(), changed) << "the redo wrote into the game";
 }
 
 TEST_F(UndoKeys, AnUndoThatNoLongerFitsTheGameWritesNothingAndRefillsTheList) {

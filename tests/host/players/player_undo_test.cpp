@@ -60,6 +60,14 @@ class PlayerUndoTest : public ::testing::Test {
       }
     }
   }
+  // The game changes its table under the list: records `a` and `b` trade names.
+  void SwapNames(std::uint32_t a, std::uint32_t b) {
+    for (GameAddress offset : {0u, 4u}) {
+      const std::int32_t held = *game.PeekDword(Record(a) + offset);
+      game.PokeDword(Record(a) + offset, *game.PeekDword(Record(b) + offset));
+      game.PokeDword(Record(b) + offset, held);
+    }
+  }
   // Where the game keeps names it writes after the table was built.
   static constexpr GameAddress kNewNames = 0x05600000;
 
@@ -181,14 +189,15 @@ TEST_F(PlayerUndoTest, PlayAsGivesTheSlotBackToThePlayerItNamedNotToItsNumber) {
   EXPECT_EQ(state.History.UndoCount(), 0u);
   EXPECT_EQ(state.History.RedoCount(), 0u);
 
-  // A redo checks the player it gives the slot to: taken back, then record 30 holds another.
+  // A redo checks the player it gives the slot to: taken back, then record 30 holds another
+  // while record 33 still holds its own.
   SetUp();
   state.History = WriteHistory{};
   PlayAs(30);
   operations.UndoLastWrite();
   ASSERT_EQ(Slot(), 33);
   ASSERT_EQ(list.selection, 33);
-  DropRecord(29);
+  SwapNames(30, 31);
   game.writes.clear();
   operations.RedoLastWrite();
   EXPECT_TRUE(game.writes.empty()) << "the slot was given to whoever record 30 holds now";
@@ -201,11 +210,7 @@ TEST_F(PlayerUndoTest, PlayAsGivesTheSlotBackToThePlayerItNamedNotToItsNumber) {
   SetUp();
   state.History = WriteHistory{};
   PlayAs(30);
-  for (GameAddress offset : {0u, 4u}) {
-    const std::int32_t held = *game.PeekDword(Record(30) + offset);
-    game.PokeDword(Record(30) + offset, *game.PeekDword(Record(31) + offset));
-    game.PokeDword(Record(31) + offset, held);
-  }
+  SwapNames(30, 31);
   operations.UndoLastWrite();
   EXPECT_EQ(Slot(), 33);
   EXPECT_EQ(list.selection, 33);

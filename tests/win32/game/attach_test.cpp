@@ -163,6 +163,39 @@ TEST_F(GameAttachTest, ABrokenRosterPointerGivesATableBaseOfMinusOne) {
   }
 }
 
+TEST_F(GameAttachTest, RenewingTheTableFollowsThePointerChainAgainInTheAttachedGameOnly) {
+  QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+  StandinGame game = StandinGame::Start(L"--players 2");
+  ASSERT_TRUE(game.ready());
+  AttachToGame();
+  const AttachmentState attached = Attachment;
+  ASSERT_EQ(static_cast<std::uint32_t>(attached.PlayerTableBase), game.PlayerTableBase());
+
+  // The game loads another roster: its pointer now leads to a structure whose table base
+  // is elsewhere (the start of the roster pointer's own region, which holds zeros).
+  constexpr std::uint32_t kOtherStructure = 0x05160000;
+  constexpr std::uint32_t kOtherTable = 0x0A0B0C0D;
+  ASSERT_TRUE(game.WriteBytes(kOtherStructure + standin::kPlayerTableOffset, {0x0D, 0x0C, 0x0B, 0x0A}));
+  ASSERT_TRUE(game.WriteBytes(standin::kRosterPointerAddress, {0x00, 0x00, 0x16, 0x05}));
+  EXPECT_EQ(Attachment.PlayerTableBase, attached.PlayerTableBase) << "nothing renews it but a call";
+  EXPECT_EQ(RenewPlayerTable(), static_cast<std::int32_t>(kOtherTable));
+  EXPECT_EQ(Attachment.RosterPointer, static_cast<std::int32_t>(kOtherStructure));
+  EXPECT_EQ(Attachment.PlayerTableBase, static_cast<std::int32_t>(kOtherTable));
+  EXPECT_EQ(Attachment.GameWindow, attached.GameWindow);
+  EXPECT_EQ(Attachment.GameProcessId, attached.GameProcessId);
+
+  // A chain that cannot be followed gives -1, as an attach does.
+  ASSERT_TRUE(game.WriteBytes(standin::kRosterPointerAddress, {0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(RenewPlayerTable(), -1);
+  EXPECT_EQ(Attachment.RosterPointer, -1);
+
+  // Once the last attach found no game window, nothing is read and nothing changes.
+  ASSERT_TRUE(game.WriteBytes(standin::kRosterPointerAddress, {0x00, 0x00, 0x16, 0x05}));
+  Attachment.GameWindow = -1;
+  EXPECT_EQ(RenewPlayerTable(), -1);
+  EXPECT_EQ(Attachment.RosterPointer, -1);
+}
+
 TEST(GetWindowProcessId, AWindowWithoutOwnerGivesMinusOne) {
   EXPECT_EQ(GetWindowProcessId(0x7FFFFFF0), -1);
   EXPECT_EQ(GetWindowProcessId(0), -1);

@@ -36,9 +36,9 @@ class StaleList : public ::testing::Test {
     if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
   }
   void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
-  // Clicks `button`, then waits for the list to be refilled from the changed table with
-  // nothing selected. The refill is the last thing the click does, so once it shows, the
-  // operation has written all it ever will.
+  // Clicks `button`, waits for the list to be refilled from the changed table with nothing
+  // selected, and then until the click has been handled whole: from then on the operation
+  // has written all it ever will.
   void ClickAndExpectRefill(int button) {
     tool_.Click(tool_.Control(button));
     ASSERT_TRUE(WaitUntil(5000, [&] {
@@ -46,6 +46,7 @@ class StaleList : public ::testing::Test {
       return items.size() == kPlayers && items[kSwappedA] == ExpectedItemAfterSwap(roster_, kSwappedA, kSwappedA, kSwappedB);
     })) << "the list was not refilled with the table's new names";
     EXPECT_EQ(tool_.ListSelection(), -1);
+    ASSERT_TRUE(tool_.EarlierInputHandled());
   }
 
   const standin::Roster roster_ = standin::GenerateRoster(kPlayers);

@@ -88,9 +88,11 @@ class UndoKeys : public ::testing::Test {
     tool_.Click(tool_.Control(kPlayerList));  // activates the window and focuses the list
     PressKeyWith({VK_CONTROL}, key, presses);
   }
+  // The search box's text; WM_GETTEXT itself, since GetWindowText does not ask a window of
+  // another process.
   std::wstring SearchText() const {
     wchar_t text[256] = {};
-    ::GetWindowTextW(tool_.Control(kSearchBox), text, 255);
+    ::SendMessageW(tool_.Control(kSearchBox), WM_GETTEXT, 255, reinterpret_cast<LPARAM>(text));
     return text;
   }
 
@@ -187,6 +189,7 @@ TEST_F(UndoKeys, PlayAsUndoneAfterTheGameMovedItsRecordsWritesNothingAndRefillsT
     return items.size() == kPlayers - 1 && items[33] == ExpectedItemAfterDrop(roster, 33, 31);
   })) << "the list was not refilled";
   EXPECT_EQ(tool_.ListSelection(), -1);
+  ASSERT_TRUE(tool_.EarlierInputHandled());
   EXPECT_EQ(Read(), moved) << "the undo wrote into the game";
 }
 
@@ -200,9 +203,9 @@ TEST_F(UndoKeys, ARedoAfterTheGameChangedAPastedElementWritesNothingAndRefillsTh
   ASSERT_TRUE(game_.WriteBytes(*game_.PlayerTableBase() + 11 * kRecordBytes + 0x100, {1, 2, 3, 4}));
   const GameState changed = Read();
   PressKeyWith({VK_CONTROL}, 'Y');
-  // The refill is the last thing the key does: once nothing is selected, the redo is over.
   EXPECT_TRUE(WaitUntil(PatientWait(10000), [&] { return tool_.ListSelection() == -1; }))
       << "the list was not refilled";
+  ASSERT_TRUE(tool_.EarlierInputHandled());
   EXPECT_EQ(Read(), changed) << "the redo wrote into the game";
 }
 
@@ -245,6 +248,7 @@ TEST_F(UndoKeys, AnUndoThatNoLongerFitsTheGameWritesNothingAndRefillsTheList) {
     PressKeyWith({VK_CONTROL}, 'Z');
     EXPECT_TRUE(WaitUntil(PatientWait(10000), [&] { return tool_.ListSelection() == -1; }))
         << "the list was not refilled";
+    ASSERT_TRUE(tool_.EarlierInputHandled());
     EXPECT_EQ(Read(), changed) << "the undo wrote into the game";
   }
 }

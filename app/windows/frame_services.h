@@ -33,14 +33,16 @@ void RunMessageLoopIn(bool modal);
 // parent chain; true when one consumed it.
 bool PreTranslateFrameMessage(MSG& msg);
 
-// A filter of the program's own: the message loop shows it each retrieved message before
-// the windows' pre-translation, and a message it returns true for goes no further.
+// A filter of the program's own: the message loop and ProcessPendingMessages show it each
+// retrieved message before the windows' pre-translation, and a message it returns true for
+// goes no further.
 using ProgramMessageFilter = bool (*)(const MSG& msg);
 
 // Installs `filter` (null: none) for every message loop from now on.
 void SetProgramMessageFilter(ProgramMessageFilter filter);
 
-// Retrieves and dispatches messages until the queue is empty or the quit message is next.
+// Retrieves and dispatches messages until the queue is empty or the quit message is next,
+// each through the program's filter and the pre-translation as the message loop does.
 void ProcessPendingMessages();
 
 // A window of the set (component 0 or the window's own id) or one of its components

@@ -83,6 +83,16 @@ Component* WindowObject(HWND hwnd) {
 
 ProgramMessageFilter program_filter = nullptr;
 
+// Every retrieved message takes the same way, whichever loop retrieved it: a key that
+// arrives while a setter re-creates a component must meet the program's filter as it
+// would in the main loop, never the focused component first.
+void HandleRetrievedMessage(MSG& msg) {
+  if (program_filter != nullptr && program_filter(msg)) return;
+  if (PreTranslateFrameMessage(msg)) return;
+  ::TranslateMessage(&msg);
+  ::DispatchMessageW(&msg);
+}
+
 }  // namespace
 
 void SetProgramMessageFilter(ProgramMessageFilter filter) { program_filter = filter; }
@@ -118,11 +128,7 @@ void RunMessageLoopIn(bool modal) {
         state.last_message_code = static_cast<int32_t>(msg.wParam);
         return;
       }
-      const bool filtered = program_filter != nullptr && program_filter(msg);
-      if (!filtered && !PreTranslateFrameMessage(msg)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-      }
+      HandleRetrievedMessage(msg);
       if (modal && state.modal_window_id == 0) return;
       if (reset.After(msg)) {
         idle_wanted = true;
@@ -149,10 +155,7 @@ void ProcessPendingMessages() {
   MSG msg;
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT) {
     if (!::GetMessageW(&msg, nullptr, 0, 0)) return;
-    if (!PreTranslateFrameMessage(msg)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
+    HandleRetrievedMessage(msg);
   }
 }
 

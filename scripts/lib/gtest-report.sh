@@ -1,5 +1,6 @@
 # Sourced by scripts/test: reads GoogleTest XML reports and CTest's output.
-#   gtest_report_counts <report.xml>   prints "<passed> <failed> <skipped>" for the cases that ran
+#   gtest_report_counts <report.xml>   prints "<passed> <failed> <skipped>" for the cases of the
+#                                      report; a case that did not run (disabled) counts as skipped
 #   gtest_report_failures <report.xml> prints the names of the failed cases, one a line
 #   ctest_log_counts <ctest output>    prints "<passed> <failed> <skipped>" for CTest's tests; a
 #                                      run without CTest's summary counts as one failure
@@ -8,7 +9,7 @@ gtest_report_counts() {
   awk '
     function finish() {
       if (!open) return
-      if (failed) f++; else if (result == "skipped") s++; else if (status == "run") p++
+      if (failed) f++; else if (result == "skipped" || status != "run") s++; else p++
       open = 0
     }
     /<testcase / {

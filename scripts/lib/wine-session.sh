@@ -4,6 +4,16 @@
 #                                     sets DISPLAY, WINEPREFIX, locale; warms the wineserver
 #                                     (--use-display keeps a set DISPLAY, no Xvfb); fails when
 #                                     the first Wine process does not end in time
+#                                     (wine_session_open, wine_prefix_prepare and
+#                                     wine_session_warm in turn)
+#   wine_session_open <prefix-dir> [--use-display]
+#                                     the first step alone: ends what an earlier session left,
+#                                     sets DISPLAY, WINEPREFIX, locale
+#   wine_prefix_prepare <prefix-dir>  makes the prefix ready (copied from the cache's template,
+#                                     made first when missing); may run in a process of its own
+#                                     beside other work once the session is open
+#   wine_session_warm                 the last step: starts the wineserver and the first Wine
+#                                     process of an open session with a ready prefix
 #   wine_session_stop                 ends the session's processes, wineserver and Xvfb
 #   wine_runs_emulated                true where 32-bit programs run under qemu-user
 #   wine_reaches_other_processes      true where Wine can read and write another process's memory
@@ -157,7 +167,11 @@ wine_session_environment() {
 }
 
 wine_session_start() {
-  local prefix="$1" use_display="" fdfile template copy
+  wine_session_open "$@" && wine_prefix_prepare "$1" && wine_session_warm
+}
+
+wine_session_open() {
+  local prefix="$1" use_display="" fdfile
   [ "${2:-}" = --use-display ] && use_display=1
   mkdir -p "$(dirname "$prefix")"
   QUORVANE_XVFB_PID=""
@@ -177,24 +191,38 @@ wine_session_start() {
     export DISPLAY=":$(head -n 1 "$fdfile")"
     rm -f "$fdfile"
   fi
+}
+
+wine_prefix_prepare() {
+  local prefix="$1" template copy
   wine_remove_half_made "$prefix"
-  if [ ! -f "$WINEPREFIX/$WINE_PREFIX_MARKER" ]; then
-    if template=$(wine_prefix_template); then
-      copy="$prefix.copy.$$"
-      rm -rf "$copy" && cp -a "$template" "$copy" && rm -rf "$prefix" && mv "$copy" "$prefix" ||
-        { echo "wine session: could not copy the prefix $template to $prefix" >&2; rm -rf "$copy"; return 1; }
-    else
-      wine_make_prefix "$prefix" || return 1
-    fi
+  [ -f "$prefix/$WINE_PREFIX_MARKER" ] && return 0
+  if template=$(wine_prefix_template); then
+    copy="$prefix.copy.$$"
+    rm -rf "$copy" && cp -a "$template" "$copy" && rm -rf "$prefix" && mv "$copy" "$prefix" ||
+      { echo "wine session: could not copy the prefix $template to $prefix" >&2; rm -rf "$copy"; return 1; }
+  else
+    wine_make_prefix "$prefix" || return 1
   fi
+}
+
+wine_session_warm() {
   # Wine's helper processes inherit the first wine process's output; warm the server
   # with that output elsewhere so no test runner waits on their pipes. That first process
   # also names no debugger for a crash: Wine would start its own, which waits for a user who
   # is not there (and hangs where 32-bit code is emulated), so a crashed test would hold its
   # runner until the timeout instead of failing at once.
+  # On the session's own Xvfb no window manager runs. Wine would still leave the top-level
+  # windows to one, and wait 2 s for it each time such a window is hidden or destroyed; told
+  # that none manages them, it places and activates them itself. On the caller's display
+  # (--use-display) the window manager that runs there keeps them.
+  local settings="$WINEPREFIX.session-settings.reg" managed='"Managed"=-'
+  [ -n "${QUORVANE_XVFB_PID:-}" ] && managed='"Managed"="N"'
+  printf 'REGEDIT4\n\n[%s]\n"Debugger"="false"\n\n[%s]\n%s\n' \
+    "HKEY_LOCAL_MACHINE\\${WINE_CRASH_DEBUGGER_KEY#HKLM\\}" 'HKEY_CURRENT_USER\Software\Wine\X11 Driver' \
+    "$managed" >"$settings"
   wine_server -p
-  timeout "$WINE_FIRST_PROCESS_TIMEOUT" wine reg add "$WINE_CRASH_DEBUGGER_KEY" /v Debugger /t REG_SZ \
-    /d false /f >/dev/null 2>&1 </dev/null
+  timeout "$WINE_FIRST_PROCESS_TIMEOUT" wine reg import "Z:${settings//\//\\}" >/dev/null 2>&1 </dev/null
   if [ $? = 124 ]; then
     echo "wine session: the first Wine process did not end within $WINE_FIRST_PROCESS_TIMEOUT s" >&2
     return 1

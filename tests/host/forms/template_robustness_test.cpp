@@ -175,6 +175,8 @@ TEST(TemplateRobustness, FlippedStructureBytesFailOrReadConsistently) {
   std::vector<uint8_t> bytes = BuiltTemplate();
   ReadEverything(bytes);
   const auto spans = RecordSpans(bytes);
+  // With no spans found the loop below would flip nothing and pass.
+  ASSERT_EQ(spans.size(), kToolRecords);
   size_t next = 0;
   for (const auto& [begin, end] : spans) {
     for (size_t p = next; p < begin; ++p) {

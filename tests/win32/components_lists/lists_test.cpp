@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/values/byte_set_value.h"
@@ -187,14 +188,34 @@ TEST_F(Lists, ListCommandsAddReadDeleteAndReportPositions) {
   EXPECT_EQ(ListItemCount(list), 0);
 }
 
+// The live list box, noting after each item it adds whether adding it made the list wait for
+// a paint. What was waiting before is taken off first: emptying the list asks for a paint
+// whether redrawing is held or not.
+class PaintNotingListBox : public LivePlayerListBox {
+ public:
+  explicit PaintNotingListBox(HWND list) : LivePlayerListBox(list), list_(list) {}
+  void Append(std::string_view text) override {
+    ::ValidateRect(list_, nullptr);
+    LivePlayerListBox::Append(text);
+    paint_waiting_after_append.push_back(::GetUpdateRect(list_, nullptr, FALSE) != FALSE);
+  }
+  std::vector<bool> paint_waiting_after_append;
+
+ private:
+  HWND list_;
+};
+
 TEST_F(Lists, LiveBoxesServeThePlayerOperations) {
-  LivePlayerListBox list(Live(kPlayers));
+  PaintNotingListBox list(Live(kPlayers));
   list.Clear();
   EXPECT_EQ(list.CurrentSelection(), -1);
   const std::vector<players::ListedPlayer> listed = {{0, 0, "1.   Kobe"}, {0, 0, "2.   Shaq"}, {0, 0, "3.   Kevin"}};
   for (const players::ListedPlayer& player : listed) list.Append(player.item_text);
   ::SendMessageA(Live(kPlayers), LB_SETCURSEL, 1, 0);
+  list.paint_waiting_after_append.clear();
   players::KeepMatchingItems(list, listed, "k");
+  // Repainting was held while the find added its items: none of them asked for a paint.
+  EXPECT_EQ(list.paint_waiting_after_append, (std::vector<bool>{false, false}));
   EXPECT_EQ(list.ItemText(0), "1.   Kobe");
   EXPECT_EQ(list.ItemText(1), "3.   Kevin");
   EXPECT_EQ(list.ItemText(2), "");

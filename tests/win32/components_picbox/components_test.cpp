@@ -151,31 +151,34 @@ TEST_F(PictureComponents, DisplayModeIsClampedToTwoAndRepaintsAtOnce) {
 }
 
 TEST_F(PictureComponents, BackColourAndPictureSettersRepaintTheBox) {
+  // Each capture follows only the messages the setter left pending: a setter that does not
+  // invalidate the box leaves the old pixels on the screen.
+  const auto shown_after_pending = [&](int x, int y) {
+    ProcessPendingMessages();
+    return CaptureClient(Window(kSmallBox))->At(x, y);
+  };
   const COLORREF yellow = RGB(255, 255, 0);
+  ASSERT_NE(shown_after_pending(5, 5), yellow);
   WriteWord(kSmallBox, kPicBoxBackColor, yellow);
   EXPECT_EQ(ReadWord(kSmallBox, kPicBoxBackColor), yellow);
-  Redraw();
-  EXPECT_EQ(CaptureClient(Window(kSmallBox))->At(5, 5), yellow) << "the brush was not rebuilt";
+  EXPECT_EQ(shown_after_pending(5, 5), yellow) << "the box was not repainted with the new brush";
 
+  ASSERT_NE(shown_after_pending(30, 20), yellow) << "the stored picture does not show";
   WriteBytes(kSmallBox, kPicBoxPicture, {});
   EXPECT_TRUE(ReadBytes(kSmallBox, kPicBoxPicture).empty());
   EXPECT_FALSE(static_cast<PicBox*>(Live(kSmallBox))->has_picture());
-  Redraw();
-  EXPECT_EQ(CaptureClient(Window(kSmallBox))->At(30, 20), yellow) << "the cleared picture still shows";
+  EXPECT_EQ(shown_after_pending(30, 20), yellow) << "the cleared picture still shows";
 
   const std::vector<uint8_t> green = PatternBmp(10, 10, [](int, int) { return RGB(0, 200, 0); });
   WriteBytes(kSmallBox, kPicBoxPicture, green);
   EXPECT_EQ(ReadBytes(kSmallBox, kPicBoxPicture), green);
-  Redraw();
-  auto screen = CaptureClient(Window(kSmallBox));
-  EXPECT_EQ(screen->At(30, 20), RGB(0, 200, 0));
-  EXPECT_EQ(screen->At(5, 5), yellow);
+  EXPECT_EQ(shown_after_pending(30, 20), RGB(0, 200, 0)) << "the new picture does not show";
+  EXPECT_EQ(shown_after_pending(5, 5), yellow);
 
   // Bytes that are no picture leave the back colour alone.
   WriteBytes(kSmallBox, kPicBoxPicture, {'B', 'M', 1, 2, 3, 4, 5, 6, 7});
   EXPECT_FALSE(static_cast<PicBox*>(Live(kSmallBox))->has_picture());
-  Redraw();
-  EXPECT_EQ(CaptureClient(Window(kSmallBox))->At(30, 20), yellow);
+  EXPECT_EQ(shown_after_pending(30, 20), yellow) << "the picture that was replaced still shows";
 }
 
 TEST_F(PictureComponents, BorderIsTheSharedBorderStyleClampedIntoRange) {

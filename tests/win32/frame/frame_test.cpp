@@ -231,6 +231,37 @@ TEST_F(Frame, ASetterThatAsksForItReCreatesTheComponentInPlaceWithoutEvents) {
   EXPECT_EQ(Application().event_block_count, 0);
 }
 
+// The program's key filter of the next case: takes every Z key and notes the window it was for.
+std::vector<HWND>& FilteredZKeys() {
+  static std::vector<HWND> windows;
+  return windows;
+}
+
+bool TakeZKeys(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.wParam != 'Z') return false;
+  FilteredZKeys().push_back(msg.hwnd);
+  return true;
+}
+
+TEST_F(Frame, AKeyWaitingWhileASetterReCreatesAComponentMeetsTheProgramFilterFirst) {
+  ASSERT_TRUE(LoadWindow(kFormA, false));
+  HWND inner = Live(kFormA, kBoxInner);
+  ::SetFocus(inner);
+  FilteredZKeys().clear();
+  SetProgramMessageFilter(&TakeZKeys);
+  struct FilterOff {
+    ~FilterOff() { SetProgramMessageFilter(nullptr); }
+  } filter_off;
+  // Waiting in the queue when the write starts: the re-creation's own processing of pending
+  // messages retrieves it, not the message loop.
+  ASSERT_TRUE(::PostMessageW(inner, WM_KEYDOWN, 'Z', 1));
+  WriteComponentProperty(kFormA, kBoxTop, kFirstOwnProperty + kProbeRecreate, -1, 8, 0);
+  ASSERT_NE(Live(kFormA, kBoxTop), nullptr);
+  EXPECT_EQ(FilteredZKeys(), std::vector<HWND>{inner}) << "the key went past the program's filter";
+  MSG left;
+  EXPECT_FALSE(::PeekMessageW(&left, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE)) << "the key is still waiting";
+}
+
 VOID CALLBACK CheckAndCloseModal(HWND, UINT, UINT_PTR id, DWORD) {
   auto* b = reinterpret_cast<Component*>(SystemNotify(2006, kFormB, 0));
   if (b == nullptr) return;

@@ -107,11 +107,8 @@ TEST_F(GameMemoryTest, OneOpeningReadsWhatReadsOfTheirOwnRead) {
   const auto name_address = static_cast<GameAddress>(ReadGameDword(pid_, Record(standin::kChineseRecord) + 4));
   EXPECT_EQ(opened.ReadBytes(name_address, 200), ReadGameBytes(pid_, name_address, 200));
   for (std::uint32_t huge : {0x80000000u, 0xFFFFFFFFu}) EXPECT_TRUE(opened.ReadBytes(Record(7), huge).empty());
-  // The opening stays usable after a read that failed.
-  const ByteBuffer unmapped = opened.ReadBytes(0x00000010, 200);
-  if (!test::Emulated32Bit()) {
-    EXPECT_TRUE(unmapped.empty());
-  }
+  // The opening stays usable after a read that failed (page zero is never mapped).
+  EXPECT_TRUE(opened.ReadBytes(0x00000010, 200).empty());
   EXPECT_EQ(opened.ReadBytes(Record(2), 4).size(), 4u);
 }
 
@@ -128,10 +125,14 @@ TEST_F(GameMemoryTest, MemoryTheGameNeverMappedCannotBeWritten) {
   EXPECT_FALSE(WriteGameBytes(pid_, 0x00000010, ByteBuffer(8, 1)));
 }
 
-TEST_F(GameMemoryUnmappedReadTest, MemoryTheGameNeverMappedCannotBeRead) {
+// Page zero is never mapped, under the emulator too.
+TEST_F(GameMemoryTest, PageZeroCannotBeRead) {
   EXPECT_EQ(ReadGameDword(pid_, 0x0000001B), -1);
-  EXPECT_EQ(ReadGameDword(pid_, 0xFFFFFFF0), -1);
   EXPECT_TRUE(ReadGameBytes(pid_, 0x00000010, 200).empty());
+}
+
+TEST_F(GameMemoryUnmappedReadTest, TheTopOfMemoryCannotBeRead) {
+  EXPECT_EQ(ReadGameDword(pid_, 0xFFFFFFF0), -1);
 }
 
 TEST_F(GameMemoryEdgeTest, ReadIntoUnreadableMemoryGivesAnEmptyBuffer) {

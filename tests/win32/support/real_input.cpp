@@ -47,6 +47,17 @@ void ClickAtScreen(POINT screen) {
   ::SendInput(2, click, sizeof(INPUT));
 }
 
+void PressLeftButtonAt(POINT screen) {
+  MovePointerTo(screen);
+  INPUT press = AbsoluteMouse(MOUSEEVENTF_LEFTDOWN, screen);
+  ::SendInput(1, &press, sizeof(INPUT));
+}
+
+void ReleaseLeftButtonAt(POINT screen) {
+  INPUT release = AbsoluteMouse(MOUSEEVENTF_LEFTUP, screen);
+  ::SendInput(1, &release, sizeof(INPUT));
+}
+
 void PressKey(WORD key) {
   INPUT inputs[2] = {};
   inputs[0].type = inputs[1].type = INPUT_KEYBOARD;

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <cstdio>
 
 #include "app/handles/unique_handle.h"
 #include "tests/win32/support/wine_pace.h"
@@ -95,31 +94,69 @@ ObjectCounts CountObjectsOf(ToolSession& tool) {
           CountWindowsOf(::GetWindowThreadProcessId(tool.main(), nullptr))};
 }
 
-// The windows are counted everywhere; the GDI and USER objects only where GetGuiResources
-// counts them, which is Windows: Wine answers 0 for both, so there those two checks cannot fail.
-TEST_F(ToolHelpWindow, OpeningAndClosingItTwentyTimesLeavesItsWindowsAndOnWindowsItsGdiAndUserObjectsAsTheyWere) {
-  // The first time fills what the tool keeps once made (window classes, late-bound libraries).
-  const HWND first = tool_.OpenHelp();
-  ASSERT_NE(first, nullptr);
-  ASSERT_TRUE(tool_.CloseHelp(first));
-  const ObjectCounts before = CountObjectsOf(tool_);
+// Opens and closes the help window once, so that what the tool keeps once made (window
+// classes, late-bound libraries) is made, and then twenty times; returns the counts before
+// and after the twenty.
+struct CountsAround {
+  ObjectCounts before;
+  ObjectCounts after;
+};
+
+CountsAround CountsAroundTwentyHelpWindows(ToolSession& tool) {
+  CountsAround counts{};
+  const HWND first = tool.OpenHelp();
+  EXPECT_NE(first, nullptr);
+  if (first == nullptr || !tool.CloseHelp(first)) {
+    ADD_FAILURE() << "the first help window did not open and close";
+    return counts;
+  }
+  counts.before = CountObjectsOf(tool);
   for (int round = 0; round < 20; ++round) {
-    const HWND help = tool_.OpenHelp();
-    ASSERT_NE(help, nullptr) << "round " << round;
-    ASSERT_TRUE(tool_.CloseHelp(help)) << "round " << round;
+    const HWND help = tool.OpenHelp();
+    if (help == nullptr || !tool.CloseHelp(help)) {
+      ADD_FAILURE() << "the help window did not open and close in round " << round;
+      return counts;
+    }
   }
   // A window the system is still tearing down goes within moments; one that leaked stays.
-  ObjectCounts after = CountObjectsOf(tool_);
+  counts.after = CountObjectsOf(tool);
   WaitUntil(5000, [&] {
-    after = CountObjectsOf(tool_);
-    return after.windows == before.windows;
+    counts.after = CountObjectsOf(tool);
+    return counts.after.windows == counts.before.windows;
   });
-  EXPECT_EQ(after.windows, before.windows) << "windows";
-  if (before.gdi_objects == 0 && before.user_objects == 0) {
-    std::printf("note: GetGuiResources reports no GDI or USER objects here (Wine); only windows were counted\n");
+  return counts;
+}
+
+TEST_F(ToolHelpWindow, OpeningAndClosingItTwentyTimesLeavesItsWindowsAsTheyWere) {
+  const CountsAround counts = CountsAroundTwentyHelpWindows(tool_);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(counts.after.windows, counts.before.windows) << "windows";
+}
+
+// GetGuiResources counts a process's GDI and USER objects on Windows; Wine answers 0 for both,
+// where a comparison could not fail. Asked about this process while it holds a window and a
+// brush of its own, before any tool starts: where it counts neither, the case is skipped.
+bool GuiResourcesCounted() {
+  UniqueWindow window(::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 4, 4, nullptr, nullptr,
+                                        ::GetModuleHandleW(nullptr), nullptr));
+  UniqueGdiObject brush(::CreateSolidBrush(RGB(1, 2, 3)));
+  return ::GetGuiResources(::GetCurrentProcess(), GR_GDIOBJECTS) != 0 ||
+         ::GetGuiResources(::GetCurrentProcess(), GR_USEROBJECTS) != 0;
+}
+
+class ToolHelpWindowObjects : public ToolHelpWindow {
+ protected:
+  void SetUp() override {
+    if (!GuiResourcesCounted()) GTEST_SKIP() << "GetGuiResources counts no GDI or USER objects here (Wine)";
+    ToolHelpWindow::SetUp();
   }
-  EXPECT_EQ(after.gdi_objects, before.gdi_objects) << "GDI objects (a check that bites on Windows only)";
-  EXPECT_EQ(after.user_objects, before.user_objects) << "USER objects (a check that bites on Windows only)";
+};
+
+TEST_F(ToolHelpWindowObjects, OpeningAndClosingItTwentyTimesLeavesItsGdiAndUserObjectsAsTheyWere) {
+  const CountsAround counts = CountsAroundTwentyHelpWindows(tool_);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(counts.after.gdi_objects, counts.before.gdi_objects) << "GDI objects";
+  EXPECT_EQ(counts.after.user_objects, counts.before.user_objects) << "USER objects";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/win32/tool/tool_session.h"
 
 #include "tests/win32/support/real_input.h"
+#include "tests/win32/support/wine_pace.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +15,28 @@ constexpr wchar_t kHelpCaption[] = L"说明";
 void BringForward(HWND window) {
   ::SetForegroundWindow(window);
   WaitUntil(3000, [&] { return ::GetForegroundWindow() == window; });
+}
+
+// Two clicks in a row at one place, closer in time than the double-click time, make the second
+// a double click, which a button reports as such and not as a click. A click at the place of the
+// one before lands a double-click width to the right instead, so that every click is a click.
+POINT AwayFromTheLastClick(POINT point) {
+  static POINT last{-1, -1};
+  if (point.x == last.x && point.y == last.y) point.x += ::GetSystemMetrics(SM_CXDOUBLECLK);
+  last = point;
+  return point;
+}
+
+// Where list item `index` shows on the screen, once it is scrolled into view and the main
+// window is in front.
+POINT ListItemOnScreen(HWND main, HWND list, int index) {
+  BringForward(main);
+  ::SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+  const int top = static_cast<int>(::SendMessageW(list, LB_GETTOPINDEX, 0, 0));
+  const int height = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+  POINT point{10, (index - top) * height + height / 2};
+  ::ClientToScreen(list, &point);
+  return AwayFromTheLastClick(point);
 }
 
 }  // namespace
@@ -63,25 +86,35 @@ void ToolSession::Click(HWND window) const {
   BringForward(::GetAncestor(window, GA_ROOT));
   RECT rect;
   ::GetWindowRect(window, &rect);
-  ClickAtScreen(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  ClickAtScreen(AwayFromTheLastClick(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}));
 }
 
 void ToolSession::ClickListItem(int index) const {
-  HWND list = Control(kPlayerList);
-  BringForward(main_);
-  ::SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
-  const int top = static_cast<int>(::SendMessageW(list, LB_GETTOPINDEX, 0, 0));
-  const int height = static_cast<int>(::SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
-  POINT point{10, (index - top) * height + height / 2};
-  ::ClientToScreen(list, &point);
-  ClickAtScreen(point);
+  ClickAtScreen(ListItemOnScreen(main_, Control(kPlayerList), index));
 }
 
 bool ToolSession::SelectListItem(int index) const {
-  ClickListItem(index);
-  if (!WaitUntil(5000, [&] { return ListSelection() == index; })) return false;
-  ::Sleep(100);  // the selection event runs in the tool after the list has changed
-  return true;
+  HWND list = Control(kPlayerList);
+  const POINT item = ListItemOnScreen(main_, list, index);
+  const DWORD thread = ::GetWindowThreadProcessId(list, nullptr);
+  const auto list_holds_pointer = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return ::GetGUIThreadInfo(thread, &info) && info.hwndCapture == list;
+  };
+  // The list selects the item and takes the pointer when it handles the press, and raises the
+  // selection event when it handles the release, after letting the pointer go. So the press
+  // goes alone, and the release only once the list holds the pointer.
+  PressLeftButtonAt(item);
+  const bool pressed = WaitUntil(5000, list_holds_pointer);
+  ReleaseLeftButtonAt(item);
+  if (!pressed || !WaitUntil(5000, [&] { return !list_holds_pointer(); })) return false;
+  // A message sent to the tool is taken only between two messages it retrieves: once it is
+  // answered, the release's handling, and the selection event in it, are over.
+  DWORD_PTR result = 0;
+  const bool answered =
+      ::SendMessageTimeoutW(list, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, PatientWait(5000), &result) != 0;
+  return answered && ListSelection() == index;
 }
 
 void ToolSession::Type(const std::wstring& text) const {

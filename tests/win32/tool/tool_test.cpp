@@ -225,11 +225,22 @@ TEST_F(Tool, TheHelpWindowIsModalAndEscClosesOnlyItThenEscOnTheMainWindowEndsWit
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(WaitUntil(5000, [&] { return !::IsWindowEnabled(tool_.main()); }))
       << "the main window takes input while help is open";
-  // A click on the main window's refresh button does nothing while help is open.
-  ::SendMessageW(tool_.Control(kPlayerList), LB_RESETCONTENT, 0, 0);
+  // A click on the main window's refresh button does nothing while help is open. The help
+  // window opens over the main window at the same place and size: moved below it, so that
+  // the click lands on the main window and not on the help window's own components.
+  RECT main_rect;
+  ::GetWindowRect(tool_.main(), &main_rect);
+  ASSERT_TRUE(::SetWindowPos(help, nullptr, main_rect.left, main_rect.bottom, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
   RECT refresh;
   ::GetWindowRect(tool_.Control(kRefreshButton), &refresh);
-  ClickAtScreen(POINT{(refresh.left + refresh.right) / 2, (refresh.top + refresh.bottom) / 2});
+  const POINT on_refresh{(refresh.left + refresh.right) / 2, (refresh.top + refresh.bottom) / 2};
+  ASSERT_TRUE(WaitUntil(5000, [&] {
+    RECT help_rect;
+    return ::GetWindowRect(help, &help_rect) && !::PtInRect(&help_rect, on_refresh);
+  })) << "the help window still covers the refresh button";
+  ::SendMessageW(tool_.Control(kPlayerList), LB_RESETCONTENT, 0, 0);
+  ClickAtScreen(on_refresh);
 
   ::SetForegroundWindow(help);
   WaitUntil(3000, [&] { return ::GetForegroundWindow() == help; });
@@ -299,7 +310,8 @@ TEST_F(Tool, TheToolStaysUpWhileTheGameExitsAndRestartsAndAttachesAgain) {
   StartBoth(L"--players 15");
   ASSERT_TRUE(tool_.WaitForListCount(15, 20000));
   ASSERT_TRUE(game_.RequestExit());
-  ::Sleep(1200);  // ticks while the game is away
+  // Ticks while the game is away, each handled before the next step.
+  for (int tick = 0; tick < 2; ++tick) ASSERT_TRUE(TickNow()) << "the tool did not take tick " << tick;
   tool_.Click(tool_.Control(kRefreshButton));
   ASSERT_TRUE(tool_.WaitForListCount(0, 5000)) << "a refresh without the game left items";
   EXPECT_FALSE(tool_.process().WaitForExit(0));

@@ -28,6 +28,7 @@ std::vector<std::string> ReadLines(const std::wstring& path) {
   if (std::FILE* f = ::_wfopen(path.c_str(), L"rb")) {
     std::string line;
     for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
+      if (c == '\r') continue;  // the probe writes its log in text mode
       if (c == '\n') {
         lines.push_back(line);
         line.clear();
@@ -41,10 +42,13 @@ std::vector<std::string> ReadLines(const std::wstring& path) {
 }
 
 TEST(ProgramFolder, ARunFromAFolderNamedInChineseTakesItAsItsDirectoryAndFindsItsLibraryThere) {
-  const std::wstring folder = TempFilePath(L"quorvane 程序目录");
-  ::CreateDirectoryW(folder.c_str(), nullptr);
-  for (const wchar_t* file : {L"app_frame_probe.exe", L"quorvane_probe_library.dll"}) {
-    ASSERT_TRUE(::CopyFileW((ExecutableDirectory() + file).c_str(), (folder + L"\\" + file).c_str(), FALSE)) << file;
+  // A folder of this run's own: a program another run left there may still be held open.
+  const std::wstring folder = TempFilePath((L"quorvane 程序目录 " + std::to_wstring(::GetCurrentProcessId())).c_str());
+  ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS);
+  const wchar_t* const files[] = {L"app_frame_probe.exe", L"quorvane_probe_library.dll"};
+  for (const wchar_t* file : files) {
+    ASSERT_TRUE(::CopyFileW((ExecutableDirectory() + file).c_str(), (folder + L"\\" + file).c_str(), FALSE))
+        << "error " << ::GetLastError();
   }
   const std::wstring log = TempFilePath(L"quorvane_folder.log");
   ::DeleteFileW(log.c_str());
@@ -66,15 +70,18 @@ TEST(ProgramFolder, ARunFromAFolderNamedInChineseTakesItAsItsDirectoryAndFindsIt
       "directory " + place,
       "file app_frame_probe.exe",
   };
+  // What follows is the probe's code page (in the second locale's pass not GBK's), then
+  // the end sequence's release of the library.
   std::vector<std::string> lines = ReadLines(log);
-  // The code page the probe ran under: in the second locale's pass, not GBK's.
-  ASSERT_FALSE(lines.empty());
-  const std::string code_page = lines.back();
-  lines.pop_back();
+  ASSERT_GT(lines.size(), expected.size());
+  const std::string code_page = lines[expected.size()];
+  lines.resize(expected.size());
   EXPECT_EQ(lines, expected);
   if (InSecondLocalePass()) {
     EXPECT_EQ(code_page, "code page " + std::to_string(kSecondLocaleCodePage));
   }
+  for (const wchar_t* file : files) ::DeleteFileW((folder + L"\\" + file).c_str());
+  ::RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(WideBytesToText, ConvertsUpToTheFirstNulIntoGbk) {
 // typed precomposed are the same GBK bytes, whichever side each comes from: the game's names
 // through the game link, typed text through the window-text boundary.
 TEST(WideBytesToText, ANameStoredDecomposedAndTheSameNameTypedPrecomposedAreTheSameBytes) {
-  const std::string expected = "Jos\xA8\xA6 Calder\xA8\xAE";  // José Calderón
+  const std::string expected = "Jos\xA8\xA6 Calder\xA8\xAE" "n";  // José Calderón
   const std::u16string decomposed = u"Jose\u0301 Caldero\u0301n";
   const std::u16string precomposed = u"Jos\u00E9 Calder\u00F3n";
   EXPECT_EQ(WideBytesToText(Units(decomposed)), expected);

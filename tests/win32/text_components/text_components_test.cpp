@@ -35,6 +35,7 @@
 #include "ui/template/window_template.h"
 #include "widgets/hyper_linker.h"
 #include "widgets/property_tables.h"
+#include "widgets/component_style.h"
 #include "widgets/trans_label.h"
 
 namespace quorvane::test {
@@ -47,6 +48,8 @@ constexpr UnitId kLink = 0x16000033;
 constexpr UnitId kDoomedLink = 0x16000034;  // its left-button handler destroys the form
 constexpr UnitId kEffectLabel = 0x16000035;  // red text whose effect the test chooses
 constexpr UnitId kFallbackLink = 0x16000036;  // opened through the browser registered for pages
+constexpr UnitId kChineseLabel = 0x16000037;  // a font with Chinese glyphs; captions set by the test
+constexpr UnitId kChineseLink = 0x16000038;
 constexpr COLORREF kEffectText = RGB(255, 0, 0);
 constexpr int32_t kDestroyFormHandler = 0x100;
 constexpr ComponentTypeId kTestWindow = 0x00010001;
@@ -63,6 +66,15 @@ constexpr char kPageTarget[] = "http://quorvane.test/页面?a=1";
 constexpr wchar_t kPageTargetWide[] = L"http://quorvane.test/页面?a=1";
 constexpr char kUnknownSchemeTarget[] = "quorvane-unknown:页面";
 constexpr wchar_t kUnknownSchemeTargetWide[] = L"quorvane-unknown:页面";
+
+// The machine's Chinese font, named by its English family name (known on every locale).
+std::vector<uint8_t> ChineseGlyphsFont() {
+  FontBlock font;
+  font.Height = -18;
+  font.Weight = FW_NORMAL;
+  std::strcpy(font.FaceName.data(), "WenQuanYi Micro Hei");
+  return EncodeFontBlock(font);
+}
 
 UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32_t width, int32_t height,
                std::vector<uint8_t> block, std::vector<EventBinding> events = {}) {
@@ -107,6 +119,12 @@ std::vector<uint8_t> Template(const std::string& link_target) {
   HyperLinkerProperties fallback = link;  // no handler knows its scheme: the shell cannot open it
   fallback.Caption = "fallback";
   fallback.WebAddress = kUnknownSchemeTarget;
+  TransLabelProperties chinese_label = label;
+  chinese_label.Caption = "label";
+  chinese_label.Font = ChineseGlyphsFont();
+  HyperLinkerProperties chinese_link = link;
+  chinese_link.Caption = "link";
+  chinese_link.Font = ChineseGlyphsFont();
   HyperLinkerProperties doomed = link;
   doomed.Caption = "doomed";
   doomed.WebAddress = "http://quorvane.test/doomed";
@@ -118,7 +136,9 @@ std::vector<uint8_t> Template(const std::string& link_target) {
                 Unit(kDoomedLink, kTestLink, 20, 220, 200, 40, WriteHyperLinkerProperties(doomed),
                      {EventBinding{kCommonLeftDown, kDestroyFormHandler}}),
                 Unit(kEffectLabel, kTestLabel, 240, 20, 140, 40, WriteTransLabelProperties(effect_label)),
-                Unit(kFallbackLink, kTestLink, 240, 150, 140, 40, WriteHyperLinkerProperties(fallback))};
+                Unit(kFallbackLink, kTestLink, 240, 150, 140, 40, WriteHyperLinkerProperties(fallback)),
+                Unit(kChineseLabel, kTestLabel, 20, 80, 200, 40, WriteTransLabelProperties(chinese_label)),
+                Unit(kChineseLink, kTestLink, 240, 80, 140, 40, WriteHyperLinkerProperties(chinese_link))};
   WindowTemplate tmpl;
   tmpl.forms = {form};
   return WriteWindowTemplate(tmpl);
@@ -355,16 +375,19 @@ TEST_F(TextComponents, ChineseCaptionsSetAfterCreationAreDrawnAsTheirCharacters)
   POINT away{390, 290};  // the pointer off both components: the link shows its normal colour
   ::ClientToScreen(form, &away);
   ::SetCursorPos(away.x, away.y);
+  UniqueGdiObject font = MakeComponentFont(ByteView(ChineseGlyphsFont()));
+  ASSERT_TRUE(font);
+  const HFONT chinese = static_cast<HFONT>(font.get());
   struct Case {
     const char* name;
     UnitId unit;
     const char* caption;  // GBK, as the property takes it
     ReferenceText reference;
   } cases[] = {
-      {"label", kLabel, "姚明和王治郅",
-       {L"姚明和王治郅", nullptr, DT_NOCLIP | DT_SINGLELINE, RGB(0, 0, 0), kBackground, {}}},
-      {"link", kLink, "关注页面",
-       {L"关注页面", nullptr, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX, kNormal, kLinkBack, {}}},
+      {"label", kChineseLabel, "姚明和王治郅",
+       {L"姚明和王治郅", chinese, DT_NOCLIP | DT_SINGLELINE, RGB(0, 0, 0), kBackground, {}}},
+      {"link", kChineseLink, "关注页面",
+       {L"关注页面", chinese, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX, kNormal, kLinkBack, {}}},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -373,6 +396,11 @@ TEST_F(TextComponents, ChineseCaptionsSetAfterCreationAreDrawnAsTheirCharacters)
     TextValue caption(c.caption);
     WriteComponentProperty(kForm, c.unit, kFirstOwnProperty + 0, -1,
                            static_cast<uint32_t>(reinterpret_cast<uintptr_t>(caption.get())), 0);
+    Pump();
+    // A label's change ends by painting it again over its own text (nothing of it is erased
+    // in between), which darkens the blended edges of its letters: the text is compared as
+    // one paint over what lies under it draws it.
+    ::RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
     const Capture shot = CaptureClient(window);
     c.reference.rect = RECT{0, 0, shot.width, shot.height};

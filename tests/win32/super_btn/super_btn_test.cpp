@@ -380,41 +380,59 @@ TEST_F(SuperBtnTest, StandardSoundPlaysOnlyTheBuiltInClip) {
 
 // The caption is drawn as its characters: over what the button shows without a caption, it
 // is pixel for pixel what DrawTextW draws of the same Chinese text with the button's font,
-// measured and centred as the button centres it, in its normal caption colour.
+// measured and centred as the button centres it, in its normal caption colour. Once in the
+// button's own font (asked for with the Chinese character set off a Chinese system) and once
+// in the stock GUI font, whose character set is the system's.
 TEST_F(SuperBtnTest, AChineseCaptionSetAfterCreationIsDrawnAsItsCharacters) {
   SuperBtn* caption = Button(kCaption);
   ASSERT_NE(caption, nullptr);
   HWND button = caption->hwnd();
-  const auto show = [&](const char* text) {
-    PropertyValue value;
-    value.SetText(text);
-    caption->SetOwnProperty(kSuperBtnCaption, value);
+  PropertyValue stored_font;
+  caption->GetOwnProperty(kSuperBtnFont, stored_font);
+  const std::vector<uint8_t> own_font = stored_font.Bytes();
+  const auto set = [&](int index, const PropertyValue& value) {
+    caption->SetOwnProperty(index, value);
     Settle(button);
-    return CaptureClient(button);
   };
-  const Capture bare = show("");
-  const Capture shot = show("刷新列表");
-  PropertyValue font_block;
-  caption->GetOwnProperty(kSuperBtnFont, font_block);
-  UniqueGdiObject font = MakeComponentFont(ByteView(font_block.Bytes()));
-  ASSERT_TRUE(font);
-  const std::wstring text = L"刷新列表";
-  RECT measured{0, 0, shot.width, shot.height};
-  {
-    WindowDc dc(button);
-    SelectedObject selected(dc.get(), font.get());
-    ::DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &measured, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+  for (const bool stock_font : {false, true}) {
+    SCOPED_TRACE(stock_font ? "stock font" : "the button's font");
+    PropertyValue font_value;
+    if (!stock_font) font_value.SetBytes(own_font);
+    set(kSuperBtnFont, font_value);
+    PropertyValue text_value;
+    text_value.SetText("");
+    set(kSuperBtnCaption, text_value);
+    const Capture bare = CaptureClient(button);
+    text_value.SetText("刷新列表");
+    set(kSuperBtnCaption, text_value);
+    const Capture shot = CaptureClient(button);
+
+    UniqueGdiObject built = MakeComponentFont(ByteView(stock_font ? std::vector<uint8_t>() : own_font));
+    const HFONT font = built ? static_cast<HFONT>(built.get()) : DefaultComponentFont();
+    const std::wstring text = L"刷新列表";
+    RECT measured{0, 0, shot.width, shot.height};
+    {
+      WindowDc dc(button);
+      SelectedObject selected(dc.get(), font);
+      ::DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &measured,
+                  DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+    }
+    const int width = measured.right - measured.left, height = measured.bottom - measured.top;
+    const int left = (shot.width - width) / 2, top = (shot.height - height) / 2;
+    ReferenceText reference{text, font, DT_WORDBREAK | DT_CENTER, kFgOut, 0,
+                            RECT{left, top, left + width, top + height}, &bare};
+    const Capture expected = CaptureReferenceText(reference, button, shot.width, shot.height);
+    ASSERT_GT(DifferingPixels(expected, bare), 20) << "the reference shows no text";
+    POINT first{};
+    EXPECT_EQ(DifferingPixels(shot, expected, &first), 0)
+        << "the drawn caption differs from its characters, first at (" << first.x << ", " << first.y
+        << ") under code page " << ::GetACP();
   }
-  const int width = measured.right - measured.left, height = measured.bottom - measured.top;
-  const int left = (shot.width - width) / 2, top = (shot.height - height) / 2;
-  ReferenceText reference{text, static_cast<HFONT>(font.get()), DT_WORDBREAK | DT_CENTER, kFgOut, 0,
-                          RECT{left, top, left + width, top + height}, &bare};
-  const Capture expected = CaptureReferenceText(reference, button, shot.width, shot.height);
-  ASSERT_GT(expected.Count(kFgOut), 20u) << "the reference shows no text";
-  POINT first{};
-  EXPECT_EQ(DifferingPixels(shot, expected, &first), 0)
-      << "the drawn caption differs from its characters, first at (" << first.x << ", " << first.y
-      << ") under code page " << ::GetACP();
+  PropertyValue restore;
+  restore.SetBytes(own_font);
+  set(kSuperBtnFont, restore);
+  restore.SetText("MW");
+  set(kSuperBtnCaption, restore);
 }
 
 TEST_F(SuperBtnTest, PropertySetsRecreateOnlyForCheckBoxAndDefaultStyle) {

@@ -384,10 +384,18 @@ TEST_F(TextComponents, ChineseCaptionsSetAfterCreationAreDrawnAsTheirCharacters)
     const char* caption;  // GBK, as the property takes it
     ReferenceText reference;
   } cases[] = {
+      // In a font with Chinese glyphs: the characters themselves.
       {"label", kChineseLabel, "姚明和王治郅",
        {L"姚明和王治郅", chinese, DT_NOCLIP | DT_SINGLELINE, RGB(0, 0, 0), kBackground, {}}},
       {"link", kChineseLink, "关注页面",
        {L"关注页面", chinese, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX, kNormal, kLinkBack, {}}},
+      // In the stock GUI font, whose character set is the system's: a drawing that took the
+      // bytes in the system's code page would show other characters here (a font asked for
+      // with the Chinese character set would still read them as GBK).
+      {"label in the stock font", kLabel, "姚明和王治郅",
+       {L"姚明和王治郅", nullptr, DT_NOCLIP | DT_SINGLELINE, RGB(0, 0, 0), kBackground, {}}},
+      {"link in the stock font", kLink, "关注页面",
+       {L"关注页面", nullptr, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX, kNormal, kLinkBack, {}}},
   };
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -410,6 +418,12 @@ TEST_F(TextComponents, ChineseCaptionsSetAfterCreationAreDrawnAsTheirCharacters)
     EXPECT_EQ(DifferingPixels(shot, reference, &first), 0)
         << "the drawn caption differs from its characters, first at (" << first.x << ", " << first.y
         << ") under code page " << ::GetACP();
+  }
+  // Stored units keep their writes: the later cases find the captions they were made with.
+  for (const auto& [unit, text] : {std::pair{kLabel, "WWWWWWWW"}, std::pair{kLink, "link"}}) {
+    TextValue caption(text);
+    WriteComponentProperty(kForm, unit, kFirstOwnProperty + 0, -1,
+                           static_cast<uint32_t>(reinterpret_cast<uintptr_t>(caption.get())), 0);
   }
 }
 

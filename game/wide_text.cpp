@@ -2,14 +2,31 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "game/system_calls.h"
+#include "text/gbk_text.h"
 
 namespace quorvane::game {
 namespace {
-constexpr UINT kGbkCodePage = 936;
-constexpr DWORD kCompositeCheck = 0x200;  // WC_COMPOSITECHECK
+
+// The program binds WideCharToMultiByte twice: the size query goes through the first
+// binding, the conversion itself through the second.
+int MeasureThroughFirstBinding(UINT code_page, DWORD flags, LPCWSTR wide, int wide_count, LPSTR narrow,
+                               int narrow_size, LPCSTR default_char, LPBOOL used_default) {
+  return sys::WideCharToMultiByte(sys::Binding::kFirst, code_page, flags, wide, wide_count, narrow, narrow_size,
+                                  default_char, used_default);
+}
+
+int ConvertThroughSecondBinding(UINT code_page, DWORD flags, LPCWSTR wide, int wide_count, LPSTR narrow,
+                                int narrow_size, LPCSTR default_char, LPBOOL used_default) {
+  return sys::WideCharToMultiByte(sys::Binding::kSecond, code_page, flags, wide, wide_count, narrow, narrow_size,
+                                  default_char, used_default);
+}
+
+constexpr WideToGbkCalls kBoundCalls{&MeasureThroughFirstBinding, &ConvertThroughSecondBinding};
+
 }  // namespace
 
 std::string WideBytesToText(const ByteBuffer& bytes) {
@@ -18,20 +35,9 @@ std::string WideBytesToText(const ByteBuffer& bytes) {
   // Copied into wchar_t storage so the system reads aligned units and no byte past the buffer.
   std::vector<wchar_t> units(unit_count);
   std::memcpy(units.data(), bytes.data(), unit_count * 2);
-
-  const int size = sys::WideCharToMultiByte(sys::Binding::kFirst, kGbkCodePage, kCompositeCheck, units.data(),
-                                            static_cast<int>(unit_count), nullptr, 0, nullptr,
-                                            nullptr);
-  if (size <= 0) return std::string();
-  std::string output(static_cast<std::size_t>(size), '\0');
-
   const auto terminator = std::find(units.begin(), units.end(), L'\0');
-  const int used_units = static_cast<int>(terminator - units.begin());
-  if (used_units == 0) return std::string();
-  sys::WideCharToMultiByte(sys::Binding::kSecond, kGbkCodePage, kCompositeCheck, units.data(), used_units, output.data(),
-                           size, nullptr, nullptr);
-  output.resize(std::strlen(output.c_str()));
-  return output;
+  return GbkFromWide(std::wstring_view(units.data(), static_cast<std::size_t>(terminator - units.begin())),
+                     kBoundCalls);
 }
 
 }  // namespace quorvane::game

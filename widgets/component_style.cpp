@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <string_view>
 
+#include "app/handles/gdi_scope.h"
 #include "text/gbk_text.h"
 #include "ui/template/font_block.h"
 #include "ui/template/property_block.h"
@@ -13,6 +17,60 @@ namespace quorvane {
 
 COLORREF ResolveColour(uint32_t colour, int system_index) {
   return colour == kSystemDefaultColor ? ::GetSysColor(system_index) : static_cast<COLORREF>(colour & 0x00FFFFFFu);
+}
+
+namespace {
+
+// Chinese font faces by the family names that every system knows them by. GDI matches a
+// face's Chinese name only where the system's language is Chinese.
+struct FaceNames {
+  const wchar_t* chinese;
+  const wchar_t* english;
+};
+constexpr FaceNames kChineseFaces[] = {
+    {L"华文隶书", L"STLiti"},    {L"华文行楷", L"STXingkai"},   {L"华文楷体", L"STKaiti"},
+    {L"华文宋体", L"STSong"},    {L"华文中宋", L"STZhongsong"}, {L"华文仿宋", L"STFangsong"},
+    {L"华文细黑", L"STXihei"},   {L"华文新魏", L"STXinwei"},    {L"华文彩云", L"STCaiyun"},
+    {L"华文琥珀", L"STHupo"},    {L"楷体", L"KaiTi"},           {L"楷体_GB2312", L"KaiTi_GB2312"},
+    {L"宋体", L"SimSun"},        {L"新宋体", L"NSimSun"},       {L"黑体", L"SimHei"},
+    {L"仿宋", L"FangSong"},      {L"仿宋_GB2312", L"FangSong_GB2312"}, {L"隶书", L"LiSu"},
+    {L"幼圆", L"YouYuan"},       {L"微软雅黑", L"Microsoft YaHei"},
+};
+
+int CALLBACK NoteFamilyFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;  // one is enough
+}
+
+}  // namespace
+
+std::wstring_view EnglishFaceName(std::wstring_view face) {
+  for (const FaceNames& names : kChineseFaces) {
+    if (face == names.chinese) return names.english;
+  }
+  return {};
+}
+
+bool FontFamilyKnown(std::wstring_view face) {
+  if (face.empty() || face.size() >= LF_FACESIZE) return false;
+  // Asked at every paint of a label or link: each name is looked up once per run.
+  static std::map<std::wstring, bool, std::less<>> known;
+  if (const auto seen = known.find(face); seen != known.end()) return seen->second;
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  std::copy(face.begin(), face.end(), wanted.lfFaceName);
+  bool found = false;
+  WindowDc screen(nullptr);
+  if (screen.get() != nullptr) {
+    ::EnumFontFamiliesExW(screen.get(), &wanted, &NoteFamilyFound, reinterpret_cast<LPARAM>(&found), 0);
+  }
+  known.emplace(face, found);
+  return found;
+}
+
+std::wstring FaceToAskFor(std::wstring_view face, std::wstring_view english) {
+  if (english.empty() || FontFamilyKnown(face)) return std::wstring(face);
+  return std::wstring(english);
 }
 
 UniqueGdiObject MakeComponentFont(ByteView block) {
@@ -35,7 +93,8 @@ UniqueGdiObject MakeComponentFont(ByteView block) {
   log.lfQuality = PROOF_QUALITY;
   log.lfPitchAndFamily = 0;
   // At most 31 bytes, as LOGFONTA keeps them.
-  const std::wstring face = WideFromGbk(font.Face().substr(0, std::size(log.lfFaceName) - 1));
+  const std::wstring stored = WideFromGbk(font.Face().substr(0, std::size(log.lfFaceName) - 1));
+  const std::wstring face = FaceToAskFor(stored, EnglishFaceName(stored));
   const size_t kept = std::min(face.size(), std::size(log.lfFaceName) - 1);
   std::copy_n(face.begin(), kept, log.lfFaceName);
   return UniqueGdiObject(::CreateFontIndirectW(&log));

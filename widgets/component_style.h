@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "app/handles/unique_handle.h"
 #include "ui/template/byte_view.h"
@@ -16,8 +18,21 @@ COLORREF ResolveColour(uint32_t colour, int system_index);
 
 // The font of a 60-byte font block: every field as stored except the character set
 // (DEFAULT_CHARSET where the system code page is GBK's, GB2312_CHARSET elsewhere), output and clip precision (0), quality (PROOF_QUALITY) and pitch and
-// family (0). Empty for any other length: the caller then uses DefaultComponentFont().
+// family (0), and the face: the stored one where the system knows it, else the English
+// family name of a known Chinese face (FaceToAskFor, EnglishFaceName). Empty for any other
+// length: the caller then uses DefaultComponentFont().
 UniqueGdiObject MakeComponentFont(ByteView block);
+
+// The English family name of a Chinese font face (华文隶书 → STLiti); empty for a face the
+// table does not hold.
+std::wstring_view EnglishFaceName(std::wstring_view face);
+
+// True when the system has a font family of this name (in any of the names it matches).
+// Each name is looked up once per run.
+bool FontFamilyKnown(std::wstring_view face);
+
+// `face` where the system knows it or `english` is empty; otherwise `english`.
+std::wstring FaceToAskFor(std::wstring_view face, std::wstring_view english);
 
 // The stock DEFAULT_GUI_FONT (shared, never deleted).
 HFONT DefaultComponentFont();

@@ -4,10 +4,13 @@
 
 #include "app/binding/late_bound_system_function.h"
 
+#include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/handles/gdi_scope.h"
+#include "app/handles/unique_handle.h"
 #include "text/gbk_text.h"
 #include "ui/windows/pointer_maker.h"
 #include "widgets/browser_command.h"
@@ -25,27 +28,46 @@ enum LinkProperty : int {
   kBorder, kFont,
 };
 
-// The default value of HKEY_CLASSES_ROOT\<key>, at most 260 bytes; nothing when the key
-// cannot be opened or read.
-std::optional<std::string> ClassesRootDefault(const std::string& key) {
+// The default value of HKEY_CLASSES_ROOT\<key>, at most 260 characters; nothing when the
+// key cannot be opened or read.
+std::optional<std::wstring> ClassesRootDefault(const std::wstring& key) {
   HKEY opened = nullptr;
-  if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return std::nullopt;
-  char value[kBrowserCommandLimit] = {};
+  if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  wchar_t value[kBrowserCommandLimit] = {};
   LONG size = sizeof(value);
-  const LONG status = ::RegQueryValueA(opened, nullptr, value, &size);
+  const LONG status = ::RegQueryValueW(opened, nullptr, value, &size);
   ::RegCloseKey(opened);
   if (status != ERROR_SUCCESS) return std::nullopt;
-  value[sizeof(value) - 1] = '\0';
-  return std::string(value);
+  value[std::size(value) - 1] = L'\0';
+  return std::wstring(value);
 }
 
-bool OpenWithRegisteredBrowser(const std::string& target) {
-  const std::optional<std::string> page_class = ClassesRootDefault(".htm");
+// Starts `command_line` as a shown window, as the shell's own programs start; true when
+// the process was made.
+bool StartShown(std::wstring command_line) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOW;
+  PROCESS_INFORMATION started{};
+  if (!::CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &started)) {
+    return false;
+  }
+  UniqueKernelHandle process(started.hProcess);
+  UniqueKernelHandle thread(started.hThread);
+  return true;
+}
+
+bool OpenWithRegisteredBrowser(const std::wstring& target) {
+  const std::optional<std::wstring> page_class = ClassesRootDefault(L".htm");
   if (!page_class || page_class->empty()) return false;
-  const std::optional<std::string> command = ClassesRootDefault(*page_class + "\\shell\\open\\command");
+  const std::optional<std::wstring> command = ClassesRootDefault(*page_class + L"\\shell\\open\\command");
   if (!command || command->empty()) return false;
-  const std::optional<std::string> line = BrowserCommandLine(*command, target);
-  return line && ::WinExec(line->c_str(), SW_SHOW) > 32;
+  const std::optional<std::wstring> line = BrowserCommandLine(*command, target);
+  return line && StartShown(*line);
 }
 
 }  // namespace
@@ -112,11 +134,13 @@ void HyperLinker::OnMouseMove(POINT point) {
 bool HyperLinker::Follow() const {
   const std::string& address = props_.LinkKind == 1 ? props_.WebAddress : props_.EmailAddress;
   if (address.empty()) return false;
-  const std::string target = props_.LinkKind == 1 ? address : "mailto:" + address;
+  // The target is GBK; the shell and the browser take it as UTF-16, so a Chinese address
+  // reaches them whole whatever the system's code page.
+  const std::wstring target = WideFromGbk(props_.LinkKind == 1 ? address : "mailto:" + address);
   // The shell library is loaded with the first click, not at start-up.
-  static const auto shell_execute = LateBoundSystemFunction<decltype(&::ShellExecuteA)>("shell32.dll", "ShellExecuteA");
+  static const auto shell_execute = LateBoundSystemFunction<decltype(&::ShellExecuteW)>("shell32.dll", "ShellExecuteW");
   if (shell_execute != nullptr &&
-      reinterpret_cast<intptr_t>(shell_execute(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW)) > 32) {
+      reinterpret_cast<intptr_t>(shell_execute(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOW)) > 32) {
     return true;
   }
   return OpenWithRegisteredBrowser(target);

@@ -1,6 +1,8 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include <string>
+
 #include "app/state/application_state.h"
 #include "app/process/frame_initialisation.h"
 #include "app/windows/frame_services.h"
@@ -12,10 +14,26 @@
 #include "app/errors/runtime_error.h"
 #include "app/errors/runtime_error_text.h"
 #include "app/binding/system_library_loader.h"
+#include "text/gbk_text.h"
 #include "ui/windows/frame_link.h"
 #include "ui/template/handler_bindings.h"
 
 namespace quorvane {
+namespace {
+
+// The full path of the program's own file; empty when the system gives none.
+std::wstring ModuleFileName() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return std::wstring();
+    if (length < path.size()) return path.substr(0, length);
+    if (path.size() >= 32768) return std::wstring();
+    path.resize(path.size() * 2);
+  }
+}
+
+}  // namespace
 
 void InitialiseFrame(const FrameStartup& startup) {
   const ProgramHeader& header = startup.header;
@@ -30,15 +48,16 @@ void InitialiseFrame(const FrameStartup& startup) {
     state.ole_initialised = true;
   }
 
-  char buffer[MAX_PATH] = {};
-  const DWORD length = ::GetModuleFileNameA(nullptr, buffer, MAX_PATH);
-  // The path is in the system's ANSI code page, whichever that is.
-  const ModulePath path = SplitModulePath(std::string_view(buffer, length < MAX_PATH ? length : 0),
-                                          [](unsigned char byte) { return ::IsDBCSLeadByte(byte) != FALSE; });
+  // The path is asked for and set as UTF-16: through the system's ANSI code page a folder
+  // named in Chinese would come back as question marks on any system but a Chinese one.
+  const std::wstring module_path = ModuleFileName();
+  const size_t separator = module_path.rfind(L'\\');
+  ::SetCurrentDirectoryW(separator == std::wstring::npos ? L"" : module_path.substr(0, separator).c_str());
+  // The frame keeps its texts as GBK, whose lead bytes decide where the separators are.
+  const ModulePath path = SplitModulePath(GbkFromWide(module_path), &IsGbkLeadByte);
   state.executable_directory = path.directory;
   state.executable_file_name = path.file_name;
   state.module_directory = path.directory.empty() ? std::string() : path.directory + "\\";
-  ::SetCurrentDirectoryA(state.executable_directory.c_str());
 
   if (state.relay_window == nullptr) state.relay_window = CreateRelayWindow();
   state.main_thread_id = ::GetCurrentThreadId();

@@ -333,11 +333,14 @@ bool FormWindow::HandleKey(MSG& msg) {
         const std::string& name = Application().executable_file_name;
         file = name.substr(0, name.rfind('.')) + ".hlp";
       }
-      if (::GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
+      // The file name is GBK: as UTF-16 a help file in a folder named in Chinese is found on
+      // every system.
+      const std::wstring path = WideFromGbk(file);
+      if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return true;
       if (props_.HelpContext != 0) {
-        ::WinHelpA(hwnd(), file.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(props_.HelpContext));
+        ::WinHelpW(hwnd(), path.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(props_.HelpContext));
       } else {
-        ::WinHelpA(hwnd(), file.c_str(), HELP_FINDER, 0);
+        ::WinHelpW(hwnd(), path.c_str(), HELP_FINDER, 0);
       }
       help_opened_ = true;
       return true;
@@ -413,7 +416,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_DESTROY: {
       RaiseOwn(kWindowDestroying);
-      if (help_opened_) ::WinHelpA(hwnd(), nullptr, HELP_QUIT, 0);
+      if (help_opened_) ::WinHelpW(hwnd(), nullptr, HELP_QUIT, 0);
       if (HMENU menu = ::GetMenu(hwnd())) {
         ::SetMenu(hwnd(), nullptr);
         ::DestroyMenu(menu);

@@ -53,17 +53,18 @@ TEST(LabelTextRules, EffectsDrawTheirCopyAtTheirOffset) {
 }
 
 TEST(BrowserCommand, CutsAtThePlaceholderAndQuotesTheTarget) {
-  const std::string target = "http://example.test/a b";
+  const std::wstring target = L"http://example.test/页面 b";
   struct Case {
     const char* name;
-    std::string command;
-    std::string line;
+    std::wstring command;
+    std::wstring line;
   } cases[] = {
-      {"quoted placeholder", "\"C:\\b\\browser.exe\" -nohome \"%1\" -x", "\"C:\\b\\browser.exe\" -nohome  \"" + target + "\""},
-      {"bare placeholder", "C:\\b\\browser.exe %1", "C:\\b\\browser.exe  \"" + target + "\""},
-      {"no placeholder", "C:\\b\\browser.exe", "C:\\b\\browser.exe \"" + target + "\""},
-      // A lead byte takes the next byte with it, so the "%1" right after it is no placeholder.
-      {"trail byte is no placeholder", "C:\\\xB0%1x\\b.exe", "C:\\\xB0%1x\\b.exe \"" + target + "\""},
+      {"quoted placeholder", L"\"C:\\b\\browser.exe\" -nohome \"%1\" -x", L"\"C:\\b\\browser.exe\" -nohome  \"" + target + L"\""},
+      {"bare placeholder", L"C:\\b\\browser.exe %1", L"C:\\b\\browser.exe  \"" + target + L"\""},
+      {"no placeholder", L"C:\\b\\browser.exe", L"C:\\b\\browser.exe \"" + target + L"\""},
+      // A browser in a folder named in Chinese keeps its path whole.
+      {"Chinese folder", L"\"C:\\浏览器\\b.exe\" \"%1\"", L"\"C:\\浏览器\\b.exe\"  \"" + target + L"\""},
+      {"placeholder only in the middle", L"b.exe -a%1b", L"b.exe -a \"" + target + L"\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,15 +73,15 @@ TEST(BrowserCommand, CutsAtThePlaceholderAndQuotesTheTarget) {
 }
 
 TEST(BrowserCommand, RefusesTargetsThatCouldChangeTheCommandAndLinesThatDoNotFit) {
-  EXPECT_FALSE(BrowserCommandLine("b.exe %1", "http://x.test/\" -evil").has_value());
-  // WinExec stops at a zero byte: the target would be cut short with its quote left open.
-  EXPECT_FALSE(BrowserCommandLine("b.exe %1", std::string("http://x.test/\0 -evil", 21)).has_value());
-  // 259 characters fit the 260-byte buffer with its terminator; 260 do not.
-  const std::string command = "b.exe";
-  const std::string fits(259 - command.size() - 3, 'a');
+  EXPECT_FALSE(BrowserCommandLine(L"b.exe %1", L"http://x.test/\" -evil").has_value());
+  // A command line ends at a NUL: the target would be cut short with its quote left open.
+  EXPECT_FALSE(BrowserCommandLine(L"b.exe %1", std::wstring(L"http://x.test/\0 -evil", 21)).has_value());
+  // 259 characters fit the 260-character buffer with its terminator; 260 do not.
+  const std::wstring command = L"b.exe";
+  const std::wstring fits(259 - command.size() - 3, L'页');
   ASSERT_TRUE(BrowserCommandLine(command, fits).has_value());
   EXPECT_EQ(BrowserCommandLine(command, fits)->size(), 259u);
-  EXPECT_FALSE(BrowserCommandLine(command, fits + "a").has_value());
+  EXPECT_FALSE(BrowserCommandLine(command, fits + L"a").has_value());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "tests/win32/app/error_box_reader.h"
 #include "tests/win32/support/child_process.h"
+#include "tests/win32/support/second_locale.h"
 
 namespace quorvane::test {
 namespace {
@@ -28,6 +29,7 @@ void ExpectErrorBox(const ErrorCase& c) {
   ASSERT_TRUE(probe.valid());
   HWND box = WaitForErrorBox(probe.id(), 15000);
   ASSERT_NE(box, nullptr) << "no box titled 错误";
+  EXPECT_EQ(SecondLocaleMismatchIn(probe.handle(), "the program showing the box"), "");
   EXPECT_EQ(SplitLines(ReadErrorBoxText(box)), c.lines);
   EXPECT_FALSE(probe.WaitForExit(0)) << "the process ended before the box was closed";
   PressOk(box);

@@ -9,6 +9,8 @@
 //   stack-short            a function called with one argument fewer than it takes
 //   cleanup-error <marker>  a normal end whose cleanup routine raises a run-time error
 //   order <log>            binds GetWindowTextA and both lstrcpyn entries, then ends normally
+//   folder <log>           binds the one function of the library beside it and notes what it
+//                          found, its current directory, its folder, its name and its code page
 #include <windows.h>
 
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "app/errors/runtime_error_text.h"
 #include "app/binding/system_function_call.h"
 #include "tests/win32/app/recording_library_loader.h"
+#include "text/gbk_text.h"
 
 namespace {
 
@@ -117,5 +120,17 @@ int main(int argc, char** argv) {
     EndProgram(0);
   }
   if (mode == "order" && argc > 2) return RunOrder(argv[2]);
+  if (mode == "folder" && argc > 2) {
+    static test::RecordingLibraryLoader loader(argv[2]);
+    RunWithTable({"quorvane_probe_library.dll", "QuorvaneProbeAnswer"}, &loader);
+    loader.Note("answer " + std::to_string(CallSystemFunction(0)));
+    std::wstring current(MAX_PATH, L'\0');
+    current.resize(::GetCurrentDirectoryW(MAX_PATH, current.data()));
+    loader.Note("current " + GbkFromWide(current));
+    loader.Note("directory " + Application().executable_directory);
+    loader.Note("file " + Application().executable_file_name);
+    loader.Note("code page " + std::to_string(::GetACP()));
+    EndProgram(0);
+  }
   return 2;
 }

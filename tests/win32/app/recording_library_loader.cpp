@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "app/binding/system_library_loader.h"
+
 namespace quorvane::test {
 
 RecordingLibraryLoader::RecordingLibraryLoader(const char* log_path) : log_(std::fopen(log_path, "w")) {}
@@ -23,7 +25,8 @@ std::string RecordingLibraryLoader::NameOf(void* module) const {
 }
 
 void* RecordingLibraryLoader::Load(const char* library_name) {
-  HMODULE module = ::LoadLibraryA(library_name);
+  // The program's own loader, so that what it makes of a name or a place is what is seen.
+  void* module = TheSystemLibraryLoader().Load(library_name);
   Note(std::string("load ") + library_name + (module != nullptr ? "" : " failed"));
   if (module != nullptr) names_[module] = library_name;
   return module;

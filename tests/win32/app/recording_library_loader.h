@@ -1,5 +1,6 @@
-// A library loader for the probe: calls the real LoadLibraryA / GetProcAddress /
-// FreeLibrary and writes each call, with its outcome, as one line to a log file.
+// A library loader for the probe: loads through the program's own system loader, finds and
+// frees through GetProcAddress / FreeLibrary, and writes each call, with its outcome, as one
+// line to a log file (names as the program keeps them: GBK).
 #pragma once
 
 #include <cstdio>

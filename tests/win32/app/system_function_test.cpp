@@ -23,6 +23,14 @@ std::string Narrow(const std::wstring& text) {
   return narrow;
 }
 
+std::string Gbk(const std::wstring& text) {
+  const int size = ::WideCharToMultiByte(936, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                         nullptr);
+  std::string gbk(static_cast<size_t>(size), '\0');
+  ::WideCharToMultiByte(936, 0, text.c_str(), static_cast<int>(text.size()), gbk.data(), size, nullptr, nullptr);
+  return gbk;
+}
+
 std::vector<std::string> ReadLines(const std::wstring& path) {
   std::ifstream file(Narrow(path));
   std::vector<std::string> lines;
@@ -68,8 +76,8 @@ TEST(SystemFunctionBinding, NamedLibraryFoundNowhereIsSearchedThenNamedInTheBox)
   EXPECT_EQ(probe.ExitCode(), 0xFFFFFFFFu);
 
   // The executable directory with "\", then the module directory (the same place here),
-  // then the name as given.
-  std::string directory = Narrow(ExecutableDirectory());
+  // then the name as given. The program keeps its folder as GBK text.
+  std::string directory = Gbk(ExecutableDirectory());
   const std::vector<std::string> expected = {
       "load " + directory + "quorvane_absent.dll failed",
       "load " + directory + "quorvane_absent.dll failed",

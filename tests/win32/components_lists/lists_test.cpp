@@ -8,8 +8,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/values/byte_set_value.h"
@@ -254,6 +256,53 @@ TEST_F(Lists, EditContentIsTheLiveTextAfterTyping) {
   for (WORD key : {WORD{'Q'}, WORD{'V'}, WORD{'7'}}) PressKey(key);
   const auto content = [] { return TakeText(ReadComponentProperty(kListForm, kSearch, kFirstOwnProperty, -1)); };
   EXPECT_TRUE(PumpFrameUntil(5000, [&] { return content() == "qv7"; })) << content();
+}
+
+// The edit box counts its positions in GBK bytes, as the tool's texts do, while the control
+// counts UTF-16 units: with Chinese text the two differ, and the selection and its
+// replacement must land on the same characters either way.
+TEST_F(Lists, EditSelectionCountsGbkBytesOfChineseTextAndReplacesItWithChineseText) {
+  HWND search = Live(kSearch);
+  const auto write_text = [](int32_t property, const char* gbk) {
+    TextValue text(gbk);
+    WriteComponentProperty(kListForm, kSearch, kFirstOwnProperty + property, -1,
+                           static_cast<uint32_t>(reinterpret_cast<uintptr_t>(text.get())), 0);
+  };
+  const auto write_word = [](int32_t property, uint32_t word) {
+    WriteComponentProperty(kListForm, kSearch, kFirstOwnProperty + property, -1, word, 0);
+  };
+  const auto read_word = [](int32_t property) {
+    return static_cast<uint32_t>(ReadComponentProperty(kListForm, kSearch, kFirstOwnProperty + property, -1));
+  };
+  const auto live_units = [&] {
+    DWORD start = 0, end = 0;
+    ::SendMessageW(search, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::make_pair(start, end);
+  };
+  const auto live_text = [&] {
+    wchar_t text[64] = {};
+    ::GetWindowTextW(search, text, static_cast<int>(std::size(text)));
+    return std::wstring(text);
+  };
+
+  write_text(kEditBoxContent, "姚明abc");  // 姚 and 明: two bytes, one unit each
+  write_word(kEditBoxSelStart, 2);
+  write_word(kEditBoxSelLength, 2);
+  EXPECT_EQ(live_units(), std::make_pair(DWORD{1}, DWORD{2})) << "bytes 2..4 are the second character";
+  EXPECT_EQ(TakeText(ReadComponentProperty(kListForm, kSearch, kFirstOwnProperty + kEditBoxSelText, -1)), "明");
+
+  write_text(kEditBoxSelText, "王治郅");
+  EXPECT_EQ(live_text(), L"姚王治郅abc");
+  EXPECT_EQ(read_word(kEditBoxSelStart), 8u) << "the caret after the replacement, in bytes";
+  EXPECT_EQ(read_word(kEditBoxSelLength), 0u);
+
+  // A selection made in the control reads back in bytes.
+  ::SendMessageW(search, EM_SETSEL, 3, 5);  // 郅a
+  EXPECT_EQ(read_word(kEditBoxSelStart), 6u);
+  EXPECT_EQ(read_word(kEditBoxSelLength), 3u);
+  EXPECT_EQ(TakeText(ReadComponentProperty(kListForm, kSearch, kFirstOwnProperty + kEditBoxSelText, -1)), "郅a");
+
+  write_text(kEditBoxContent, "");  // stored units keep their writes: the next case starts empty
 }
 
 TEST_F(Lists, ASpinBoxGetsAnUpDownBuddyWithItsRangeThatStepsTheContent) {

@@ -5,6 +5,7 @@
 #include "game/hex_text.h"
 #include "game/wide_text.h"
 #include "tests/win32/game/utf16_units.h"
+#include "text/gbk_text.h"
 
 namespace quorvane::game {
 namespace {
@@ -49,6 +50,19 @@ TEST(WideBytesToText, ConvertsUpToTheFirstNulIntoGbk) {
   for (const auto& c : cases) {
     EXPECT_EQ(WideBytesToText(c.input), c.text) << "input of " << c.input.size() << " bytes";
   }
+}
+
+// A name the game keeps decomposed (a letter, then its combining accent) and the same name
+// typed precomposed are the same GBK bytes, whichever side each comes from: the game's names
+// through the game link, typed text through the window-text boundary.
+TEST(WideBytesToText, ANameStoredDecomposedAndTheSameNameTypedPrecomposedAreTheSameBytes) {
+  const std::string expected = "Jos\xA8\xA6 Calder\xA8\xAE" "n";  // José Calderón
+  const std::u16string decomposed = u"Jose\u0301 Caldero\u0301n";
+  const std::u16string precomposed = u"Jos\u00E9 Calder\u00F3n";
+  EXPECT_EQ(WideBytesToText(Units(decomposed)), expected);
+  EXPECT_EQ(WideBytesToText(Units(precomposed)), expected);
+  EXPECT_EQ(GbkFromWide(std::wstring(decomposed.begin(), decomposed.end())), expected);
+  EXPECT_EQ(GbkFromWide(std::wstring(precomposed.begin(), precomposed.end())), expected);
 }
 
 }  // namespace

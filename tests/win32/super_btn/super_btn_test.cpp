@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,10 +19,12 @@
 #include "tests/win32/super_btn/button_forms.h"
 #include "tests/win32/support/child_process.h"
 #include "tests/win32/support/real_input.h"
+#include "tests/win32/support/reference_text.h"
 #include "tests/win32/support/screen_colour.h"
 #include "ui/windows/component.h"
 #include "ui/windows/frame_link.h"
 #include "widgets/button_sound.h"
+#include "widgets/component_style.h"
 #include "picture/picture_decoder.h"
 #include "widgets/super_btn.h"
 #include "widgets/super_btn_property_rules.h"
@@ -375,6 +378,63 @@ TEST_F(SuperBtnTest, StandardSoundPlaysOnlyTheBuiltInClip) {
   EXPECT_EQ(ButtonLog(), (std::vector<std::string>{"sound builtin", "sound builtin", "click 16000111 checked 0"}));
 }
 
+// The caption is drawn as its characters: over what the button shows without a caption, it
+// is pixel for pixel what DrawTextW draws of the same Chinese text with the button's font,
+// measured and centred as the button centres it, in its normal caption colour. Once in the
+// button's own font (asked for with the Chinese character set off a Chinese system) and once
+// in the stock GUI font, whose character set is the system's.
+TEST_F(SuperBtnTest, AChineseCaptionSetAfterCreationIsDrawnAsItsCharacters) {
+  SuperBtn* caption = Button(kCaption);
+  ASSERT_NE(caption, nullptr);
+  HWND button = caption->hwnd();
+  PropertyValue stored_font;
+  caption->GetOwnProperty(kSuperBtnFont, stored_font);
+  const std::vector<uint8_t> own_font = stored_font.Bytes();
+  const auto set = [&](int index, const PropertyValue& value) {
+    caption->SetOwnProperty(index, value);
+    Settle(button);
+  };
+  for (const bool stock_font : {false, true}) {
+    SCOPED_TRACE(stock_font ? "stock font" : "the button's font");
+    PropertyValue font_value;
+    if (!stock_font) font_value.SetBytes(own_font);
+    set(kSuperBtnFont, font_value);
+    PropertyValue text_value;
+    text_value.SetText("");
+    set(kSuperBtnCaption, text_value);
+    const Capture bare = CaptureClient(button);
+    text_value.SetText("刷新列表");
+    set(kSuperBtnCaption, text_value);
+    const Capture shot = CaptureClient(button);
+
+    UniqueGdiObject built = MakeComponentFont(ByteView(stock_font ? std::vector<uint8_t>() : own_font));
+    const HFONT font = built ? static_cast<HFONT>(built.get()) : DefaultComponentFont();
+    const std::wstring text = L"刷新列表";
+    RECT measured{0, 0, shot.width, shot.height};
+    {
+      WindowDc dc(button);
+      SelectedObject selected(dc.get(), font);
+      ::DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &measured,
+                  DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
+    }
+    const int width = measured.right - measured.left, height = measured.bottom - measured.top;
+    const int left = (shot.width - width) / 2, top = (shot.height - height) / 2;
+    ReferenceText reference{text, font, DT_WORDBREAK | DT_CENTER, kFgOut, 0,
+                            RECT{left, top, left + width, top + height}, &bare};
+    const Capture expected = CaptureReferenceText(reference, button, shot.width, shot.height);
+    ASSERT_GT(DifferingPixels(expected, bare), 20) << "the reference shows no text";
+    POINT first{};
+    EXPECT_EQ(DifferingPixels(shot, expected, &first), 0)
+        << "the drawn caption differs from its characters, first at (" << first.x << ", " << first.y
+        << ") under code page " << ::GetACP();
+  }
+  PropertyValue restore;
+  restore.SetBytes(own_font);
+  set(kSuperBtnFont, restore);
+  restore.SetText("MW");
+  set(kSuperBtnCaption, restore);
+}
+
 TEST_F(SuperBtnTest, PropertySetsRecreateOnlyForCheckBoxAndDefaultStyle) {
   SuperBtn* bar = Button(kBar);
   PropertyValue value;
@@ -389,11 +449,11 @@ TEST_F(SuperBtnTest, PropertySetsRecreateOnlyForCheckBoxAndDefaultStyle) {
   bar->GetOwnProperty(kSuperBtnBtnStyle, read);
   EXPECT_EQ(read.word, 2u) << "clamped";
   PropertyValue text;
-  text.SetText("new");
+  text.SetText("新的");
   EXPECT_FALSE(bar->SetOwnProperty(kSuperBtnCaption, text));
-  char window_text[16] = {};
-  ::GetWindowTextA(bar->hwnd(), window_text, sizeof(window_text));
-  EXPECT_STREQ(window_text, "new");
+  wchar_t window_text[16] = {};
+  ::GetWindowTextW(bar->hwnd(), window_text, static_cast<int>(std::size(window_text)));
+  EXPECT_STREQ(window_text, L"新的");
   // A picture that is no picture empties its slot; the block keeps the bytes as given.
   PropertyValue junk;
   junk.SetBytes({1, 2, 3});
@@ -402,26 +462,26 @@ TEST_F(SuperBtnTest, PropertySetsRecreateOnlyForCheckBoxAndDefaultStyle) {
   ASSERT_TRUE(ReadSuperBtnProperties(ByteView(bar->PropertyBlock()), back).ok());
   EXPECT_EQ(back.PicOut, (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(back.CheckBox, 1);
-  EXPECT_EQ(back.caption, "new");
+  EXPECT_EQ(back.caption, "新的");
 }
 
 TEST_F(SuperBtnTest, TooltipTextAddsAndRemovesTheToolAndTheButtonNamesItself) {
   SuperBtn* bar = Button(kBar);
   EXPECT_EQ(::SendMessageA(bar->hwnd(), kQueryComponentObject, 0, 0), reinterpret_cast<LRESULT>(bar));
   PropertyValue text;
-  text.SetText("tip");
+  text.SetText("复制球员数据");
   EXPECT_FALSE(bar->SetOwnProperty(kSuperBtnToolTip, text));
   HWND tip = bar->tooltip_control();
   ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(::SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
-  char got[16] = {};
-  TOOLINFOA tool{};
+  EXPECT_EQ(::SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+  wchar_t got[32] = {};
+  TOOLINFOW tool{};
   tool.cbSize = sizeof(tool);
   tool.hwnd = bar->hwnd();
   tool.uId = 1;
   tool.lpszText = got;
-  ::SendMessageA(tip, TTM_GETTEXTA, sizeof(got), reinterpret_cast<LPARAM>(&tool));
-  EXPECT_STREQ(got, "tip");
+  ::SendMessageW(tip, TTM_GETTEXTW, std::size(got), reinterpret_cast<LPARAM>(&tool));
+  EXPECT_STREQ(got, L"复制球员数据");
   text.SetText("");
   bar->SetOwnProperty(kSuperBtnToolTip, text);
   EXPECT_EQ(::SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0), 0);

@@ -25,14 +25,18 @@ std::wstring TempFilePath(const wchar_t* name) {
 }
 
 ChildProcess ChildProcess::StartSibling(const std::wstring& exe_name, const std::wstring& arguments) {
+  return StartAt(ExecutableDirectory() + exe_name, arguments, std::wstring());
+}
+
+ChildProcess ChildProcess::StartAt(const std::wstring& exe, const std::wstring& arguments,
+                                   const std::wstring& directory) {
   ChildProcess child;
-  const std::wstring exe = ExecutableDirectory() + exe_name;
   std::wstring command = L"\"" + exe + L"\" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION info{};
-  if (!::CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info)) {
+  if (!::CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        directory.empty() ? nullptr : directory.c_str(), &startup, &info)) {
     return child;
   }
   UniqueKernelHandle thread(info.hThread);

@@ -23,6 +23,9 @@ class ChildProcess {
   // Starts `exe_name` (a sibling of the test executable) with the given arguments.
   // Returns a process that is not valid() when CreateProcess fails.
   static ChildProcess StartSibling(const std::wstring& exe_name, const std::wstring& arguments);
+  // Starts the program at `exe_path` in the current directory `directory`.
+  static ChildProcess StartAt(const std::wstring& exe_path, const std::wstring& arguments,
+                              const std::wstring& directory);
 
   ChildProcess() = default;
   ChildProcess(ChildProcess&&) = default;

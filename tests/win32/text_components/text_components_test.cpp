@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/state/application_state.h"
@@ -19,6 +20,7 @@
 #include "tests/win32/support/child_process.h"
 #include "tests/win32/support/freed_memory_quarantine.h"
 #include "tests/win32/support/real_input.h"
+#include "tests/win32/support/reference_text.h"
 #include "tests/win32/support/screen_colour.h"
 #include "tests/win32/support/test_template.h"
 #include "ui/template/common_events.h"
@@ -33,6 +35,7 @@
 #include "ui/template/window_template.h"
 #include "widgets/hyper_linker.h"
 #include "widgets/property_tables.h"
+#include "widgets/component_style.h"
 #include "widgets/trans_label.h"
 
 namespace quorvane::test {
@@ -44,6 +47,9 @@ constexpr UnitId kLabel = 0x16000032;
 constexpr UnitId kLink = 0x16000033;
 constexpr UnitId kDoomedLink = 0x16000034;  // its left-button handler destroys the form
 constexpr UnitId kEffectLabel = 0x16000035;  // red text whose effect the test chooses
+constexpr UnitId kFallbackLink = 0x16000036;  // opened through the browser registered for pages
+constexpr UnitId kChineseLabel = 0x16000037;  // a font with Chinese glyphs; captions set by the test
+constexpr UnitId kChineseLink = 0x16000038;
 constexpr COLORREF kEffectText = RGB(255, 0, 0);
 constexpr int32_t kDestroyFormHandler = 0x100;
 constexpr ComponentTypeId kTestWindow = 0x00010001;
@@ -55,6 +61,20 @@ constexpr COLORREF kLinkBack = RGB(250, 250, 250);
 constexpr COLORREF kNormal = RGB(0, 0, 255);
 constexpr COLORREF kHover = RGB(255, 0, 0);
 constexpr COLORREF kVisited = RGB(128, 0, 128);
+// The link's address, as the template stores it (GBK) and as the browser must receive it.
+constexpr char kPageTarget[] = "http://quorvane.test/页面?a=1";
+constexpr wchar_t kPageTargetWide[] = L"http://quorvane.test/页面?a=1";
+constexpr char kUnknownSchemeTarget[] = "quorvane-unknown:页面";
+constexpr wchar_t kUnknownSchemeTargetWide[] = L"quorvane-unknown:页面";
+
+// The machine's Chinese font, named by its English family name (known on every locale).
+std::vector<uint8_t> ChineseGlyphsFont() {
+  FontBlock font;
+  font.Height = -18;
+  font.Weight = FW_NORMAL;
+  std::strcpy(font.FaceName.data(), "WenQuanYi Micro Hei");
+  return EncodeFontBlock(font);
+}
 
 UnitEntry Unit(UnitId id, ComponentTypeId type, int32_t left, int32_t top, int32_t width, int32_t height,
                std::vector<uint8_t> block, std::vector<EventBinding> events = {}) {
@@ -96,6 +116,15 @@ std::vector<uint8_t> Template(const std::string& link_target) {
   bold.Weight = 900;
   std::strcpy(bold.FaceName.data(), "Tahoma");
   effect_label.Font = EncodeFontBlock(bold);
+  HyperLinkerProperties fallback = link;  // no handler knows its scheme: the shell cannot open it
+  fallback.Caption = "fallback";
+  fallback.WebAddress = kUnknownSchemeTarget;
+  TransLabelProperties chinese_label = label;
+  chinese_label.Caption = "label";
+  chinese_label.Font = ChineseGlyphsFont();
+  HyperLinkerProperties chinese_link = link;
+  chinese_link.Caption = "link";
+  chinese_link.Font = ChineseGlyphsFont();
   HyperLinkerProperties doomed = link;
   doomed.Caption = "doomed";
   doomed.WebAddress = "http://quorvane.test/doomed";
@@ -106,7 +135,10 @@ std::vector<uint8_t> Template(const std::string& link_target) {
                 Unit(kLink, kTestLink, 20, 150, 200, 40, WriteHyperLinkerProperties(link)),
                 Unit(kDoomedLink, kTestLink, 20, 220, 200, 40, WriteHyperLinkerProperties(doomed),
                      {EventBinding{kCommonLeftDown, kDestroyFormHandler}}),
-                Unit(kEffectLabel, kTestLabel, 240, 20, 140, 40, WriteTransLabelProperties(effect_label))};
+                Unit(kEffectLabel, kTestLabel, 240, 20, 140, 40, WriteTransLabelProperties(effect_label)),
+                Unit(kFallbackLink, kTestLink, 240, 150, 140, 40, WriteHyperLinkerProperties(fallback)),
+                Unit(kChineseLabel, kTestLabel, 20, 80, 200, 40, WriteTransLabelProperties(chinese_label)),
+                Unit(kChineseLink, kTestLink, 240, 80, 140, 40, WriteHyperLinkerProperties(chinese_link))};
   WindowTemplate tmpl;
   tmpl.forms = {form};
   return WriteWindowTemplate(tmpl);
@@ -130,19 +162,32 @@ const LibraryDescriptor* const* TestLibraries() {
 // recorder in place of the browser for http addresses, and puts the old command back.
 std::wstring RecorderLog() { return TempFilePath(L"quorvane_link_recorder.txt"); }
 
-class RecorderBrowser {
+// The default value of a key under HKEY_CLASSES_ROOT for the life of the object; the old
+// value comes back afterwards (the key stays, empty, where it had none).
+class ClassesRootValue {
  public:
-  RecorderBrowser() {
+  ClassesRootValue(std::wstring key, const std::wstring& value) : key_(std::move(key)) {
     wchar_t old[1024] = {};
     LONG size = sizeof(old);
-    had_old_ = ::RegQueryValueW(HKEY_CLASSES_ROOT, kKey, old, &size) == ERROR_SUCCESS;
-    old_ = old;
-    const std::wstring command = L"\"" + ExecutableDirectory() + L"link_recorder.exe\" \"%1\"";
-    ::RegSetValueW(HKEY_CLASSES_ROOT, kKey, REG_SZ, command.c_str(), static_cast<DWORD>(command.size() * 2));
+    if (::RegQueryValueW(HKEY_CLASSES_ROOT, key_.c_str(), old, &size) == ERROR_SUCCESS) old_ = old;
+    ::RegSetValueW(HKEY_CLASSES_ROOT, key_.c_str(), REG_SZ, value.c_str(), static_cast<DWORD>(value.size() * 2));
   }
-  ~RecorderBrowser() {
-    if (had_old_) ::RegSetValueW(HKEY_CLASSES_ROOT, kKey, REG_SZ, old_.c_str(), static_cast<DWORD>(old_.size() * 2));
+  ~ClassesRootValue() {
+    ::RegSetValueW(HKEY_CLASSES_ROOT, key_.c_str(), REG_SZ, old_.c_str(), static_cast<DWORD>(old_.size() * 2));
   }
+  ClassesRootValue(const ClassesRootValue&) = delete;
+  ClassesRootValue& operator=(const ClassesRootValue&) = delete;
+
+ private:
+  std::wstring key_;
+  std::wstring old_;
+};
+
+std::wstring RecorderCommand() { return L"\"" + ExecutableDirectory() + L"link_recorder.exe\" \"%1\""; }
+
+class RecorderBrowser {
+ public:
+  RecorderBrowser() : command_(kKey, RecorderCommand()) {}
 
   // What the recorder was started with, or "" while it has not run.
   static std::wstring Recorded() {
@@ -157,14 +202,13 @@ class RecorderBrowser {
 
  private:
   static constexpr const wchar_t* kKey = L"http\\shell\\open\\command";
-  bool had_old_ = false;
-  std::wstring old_;
+  ClassesRootValue command_;
 };
 
 class TextComponents : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    InitialiseFrame(StartupOver(Template("http://quorvane.test/page?a=1"), &kHandlerTable, 1, TestLibraries()));
+    InitialiseFrame(StartupOver(Template(kPageTarget), &kHandlerTable, 1, TestLibraries()));
   }
   void SetUp() override { ASSERT_TRUE(LoadWindow(kForm, false)); }
   void TearDown() override {
@@ -263,7 +307,8 @@ TEST_F(TextComponents, TheLinkTakesItsHoverColourUnderThePointerAndItsVisitedCol
     return object->visited();
   })) << "the target was not opened";
   EXPECT_TRUE(shows(kHover)) << "hover wins over visited while the pointer stays";
-  EXPECT_TRUE(WaitUntil(10000, [&] { return RecorderBrowser::Recorded().find(L"http://quorvane.test/page?a=1") != std::wstring::npos; }))
+  // The address holds Chinese: it reaches the browser whole whatever the system's code page.
+  EXPECT_TRUE(WaitUntil(10000, [&] { return RecorderBrowser::Recorded().find(kPageTargetWide) != std::wstring::npos; }))
       << "the browser got: " << std::string(RecorderBrowser::Recorded().begin(), RecorderBrowser::Recorded().end());
 
   // Away from the link: the visited colour.
@@ -314,10 +359,95 @@ TEST_F(TextComponents, ALinkWhoseClickHandlerDestroysTheFormTouchesNothingOfItse
   ClickAtScreen(later);
   EXPECT_TRUE(WaitUntil(10000, [&] {
     ProcessPendingMessages();
-    return RecorderBrowser::Recorded().find(L"page?a=1") != std::wstring::npos;
+    return RecorderBrowser::Recorded().find(kPageTargetWide) != std::wstring::npos;
   })) << "the later link opened nothing";
   EXPECT_EQ(RecorderBrowser::Recorded().find(L"doomed"), std::wstring::npos)
       << "the destroyed link still opened its target";
+}
+
+// Every caption is drawn as its characters: pixel for pixel what DrawTextW draws of the same
+// Chinese text with the same font, flags, colour and rectangle. Set after creation, so the
+// text comes through the property and the window text; off a Chinese system a drawing that
+// read the GBK bytes in the system's code page would show other characters.
+TEST_F(TextComponents, ChineseCaptionsSetAfterCreationAreDrawnAsTheirCharacters) {
+  HWND form = Live(0);
+  ::SetForegroundWindow(form);
+  POINT away{390, 290};  // the pointer off both components: the link shows its normal colour
+  ::ClientToScreen(form, &away);
+  ::SetCursorPos(away.x, away.y);
+  UniqueGdiObject font = MakeComponentFont(ByteView(ChineseGlyphsFont()));
+  ASSERT_TRUE(font);
+  const HFONT chinese = static_cast<HFONT>(font.get());
+  struct Case {
+    const char* name;
+    UnitId unit;
+    const char* caption;  // GBK, as the property takes it
+    ReferenceText reference;
+  } cases[] = {
+      // In a font with Chinese glyphs: the characters themselves.
+      {"label", kChineseLabel, "姚明和王治郅",
+       {L"姚明和王治郅", chinese, DT_NOCLIP | DT_SINGLELINE, RGB(0, 0, 0), kBackground, {}}},
+      {"link", kChineseLink, "关注页面",
+       {L"关注页面", chinese, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX, kNormal, kLinkBack, {}}},
+      // In the stock GUI font, whose character set is the system's: a drawing that took the
+      // bytes in the system's code page would show other characters here (a font asked for
+      // with the Chinese character set would still read them as GBK).
+      {"label in the stock font", kLabel, "姚明和王治郅",
+       {L"姚明和王治郅", nullptr, DT_NOCLIP | DT_SINGLELINE, RGB(0, 0, 0), kBackground, {}}},
+      {"link in the stock font", kLink, "关注页面",
+       {L"关注页面", nullptr, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP | DT_NOPREFIX, kNormal, kLinkBack, {}}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HWND window = Live(c.unit);
+    ASSERT_NE(window, nullptr);
+    TextValue caption(c.caption);
+    WriteComponentProperty(kForm, c.unit, kFirstOwnProperty + 0, -1,
+                           static_cast<uint32_t>(reinterpret_cast<uintptr_t>(caption.get())), 0);
+    Pump();
+    // A label's change ends by painting it again over its own text (nothing of it is erased
+    // in between), which darkens the blended edges of its letters: the text is compared as
+    // one paint over what lies under it draws it.
+    ::RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    const Capture shot = CaptureClient(window);
+    c.reference.rect = RECT{0, 0, shot.width, shot.height};
+    const Capture reference = CaptureReferenceText(c.reference, window, shot.width, shot.height);
+    ASSERT_GT(reference.pixels.size() - reference.Count(c.reference.background), 20u) << "the reference shows no text";
+    POINT first{};
+    EXPECT_EQ(DifferingPixels(shot, reference, &first), 0)
+        << "the drawn caption differs from its characters, first at (" << first.x << ", " << first.y
+        << ") under code page " << ::GetACP();
+  }
+  // Stored units keep their writes: the later cases find the captions they were made with.
+  for (const auto& [unit, text] : {std::pair{kLabel, "WWWWWWWW"}, std::pair{kLink, "link"}}) {
+    TextValue caption(text);
+    WriteComponentProperty(kForm, unit, kFirstOwnProperty + 0, -1,
+                           static_cast<uint32_t>(reinterpret_cast<uintptr_t>(caption.get())), 0);
+  }
+}
+
+// Where the shell cannot open the address, the link starts the browser registered for web
+// pages with the address appended: a Chinese address arrives whole.
+TEST_F(TextComponents, ALinkTheShellCannotOpenStartsTheRegisteredBrowserWithTheWholeAddress) {
+  HWND link = Live(kFallbackLink);
+  ASSERT_NE(link, nullptr);
+  ClassesRootValue page_class(L".htm", L"QuorvaneTestPage");
+  ClassesRootValue browser(L"QuorvaneTestPage\\shell\\open\\command", RecorderCommand());
+  ::DeleteFileW(RecorderLog().c_str());
+  ::SetForegroundWindow(Live(0));
+  Pump();
+  POINT centre{70, 20};
+  ::ClientToScreen(link, &centre);
+  ClickAtScreen(centre);
+  auto* object = static_cast<HyperLinker*>(Component::FromHandle(link));
+  EXPECT_TRUE(WaitUntil(10000, [&] {
+    ProcessPendingMessages();
+    return object->visited();
+  })) << "the link was not opened";
+  const std::wstring expected = L"\"" + std::wstring(kUnknownSchemeTargetWide) + L"\"";
+  EXPECT_TRUE(WaitUntil(10000, [&] { return RecorderBrowser::Recorded().find(expected) != std::wstring::npos; }))
+      << "the browser was not started with the address";
 }
 
 TEST_F(TextComponents, ALabelsEffectCopyLiesUnderItsTextNeverOverIt) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "standin/roster.h"
+#include "tests/win32/support/second_locale.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/game_table_view.h"
@@ -128,8 +129,6 @@ TEST(ToolFonts, EveryFontTheToolNamesHoldsAGlyphForEveryCharacterItShows) {
     ASSERT_NE(::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
                                  GGI_MARK_NONEXISTING_GLYPHS),
               GDI_ERROR);
-    wchar_t chosen[LF_FACESIZE] = {};
-    ::GetTextFaceW(dc, LF_FACESIZE, chosen);
     for (size_t i = 0; i < text.size(); ++i) {
       if (text[i] == L'\r' || text[i] == L'\n') continue;
       EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph at " << i << " of the text in " << face << " (code page "
@@ -139,6 +138,79 @@ TEST(ToolFonts, EveryFontTheToolNamesHoldsAGlyphForEveryCharacterItShows) {
   }
   ::DeleteDC(dc);
 }
+
+std::wstring AskedFace(const UniqueGdiObject& font) {
+  LOGFONTW asked{};
+  ::GetObjectW(font.get(), sizeof(asked), &asked);
+  return asked.lfFaceName;
+}
+
+// The tool's three faces are asked for by their Chinese names only where the system knows
+// those names; elsewhere (any system whose language is not Chinese, and wherever the fonts
+// are not installed, as under Wine here) by the family names every system knows.
+TEST(ToolFonts, EachChineseFaceIsAskedForByANameTheSystemKnows) {
+  const struct {
+    const char* stored;  // GBK, as the template keeps it
+    const wchar_t* chinese;
+    const wchar_t* english;
+  } faces[] = {
+      {"华文隶书", L"华文隶书", L"STLiti"},
+      {"华文行楷", L"华文行楷", L"STXingkai"},
+      {"华文楷体", L"华文楷体", L"STKaiti"},
+  };
+  for (const auto& face : faces) {
+    SCOPED_TRACE(face.stored);
+    const std::vector<uint8_t> block = FontBlockNamed(face.stored);
+    UniqueGdiObject font = MakeComponentFont(ByteView(block));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(AskedFace(font), FontFamilyKnown(face.chinese) ? face.chinese : face.english)
+        << "under code page " << ::GetACP();
+  }
+}
+
+// A face installed under a Chinese and an English name (the machine's WenQuanYi font): where
+// the system knows the Chinese name it is asked for by it, elsewhere by the English one, and
+// either way that font is the one drawn with, not a substitute.
+TEST(ToolFonts, AFaceInstalledUnderBothNamesIsTakenWhicheverNameTheSystemKnows) {
+  const std::wstring chinese = L"文泉驿微米黑", english = L"WenQuanYi Micro Hei";
+  if (!FontFamilyKnown(english)) GTEST_SKIP() << "the WenQuanYi font is not installed";
+  const std::wstring asked = FaceToAskFor(chinese, english);
+  EXPECT_EQ(asked, FontFamilyKnown(chinese) ? chinese : english) << "under code page " << ::GetACP();
+  if (::GetACP() != 936) {
+    EXPECT_EQ(asked, english) << "a Chinese family name known off a Chinese system";
+  }
+  LOGFONTW wanted{};
+  wanted.lfHeight = -16;
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  asked.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  UniqueGdiObject font(::CreateFontIndirectW(&wanted));
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  ASSERT_NE(dc, nullptr);
+  HGDIOBJ previous = ::SelectObject(dc, font.get());
+  wchar_t taken[LF_FACESIZE] = {};
+  ::GetTextFaceW(dc, LF_FACESIZE, taken);
+  ::SelectObject(dc, previous);
+  ::DeleteDC(dc);
+  EXPECT_TRUE(taken == chinese || taken == english) << "drawn with another face";
+}
+
+// In the second locale's pass the tool itself must run off GBK's code page, or every case
+// of this program that starts it would check its texts under GBK's code page a second time.
+// Every case starts the tool the same way, so one start proves it for the run.
+class ToolRunsUnderTheSecondLocale : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!InSecondLocalePass()) return;
+    ToolSession tool = ToolSession::Start();
+    ASSERT_NE(tool.main(), nullptr) << "the tool did not start";
+    const std::string mismatch = SecondLocaleMismatchIn(tool.process().handle(), "the tool");
+    tool.process().Terminate();
+    ASSERT_EQ(mismatch, "");
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kToolLocaleCheck =
+    ::testing::AddGlobalTestEnvironment(new ToolRunsUnderTheSecondLocale);
 
 }  // namespace
 }  // namespace quorvane::test

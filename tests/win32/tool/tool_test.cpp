@@ -45,12 +45,6 @@ class Tool : public ::testing::Test {
     ASSERT_TRUE(tool_.WaitForListCount(count, 20000)) << tool_.ListItems().size();
   }
   void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
-  // The tool takes input in the order it came, so once the help window that a later click
-  // opens has come and gone, every earlier click has been handled. False when it did not.
-  bool EarlierClicksHandled() {
-    const HWND help = tool_.OpenHelp();
-    return help != nullptr && tool_.CloseHelp(help);
-  }
   // One tick of the tool's 500 ms timer now, handled before this returns: the tick's message
   // sent to the timer's window, so that the tool has looked for the game since the test's
   // last change to it. False when the tool did not answer.
@@ -111,7 +105,7 @@ TEST_F(Tool, CopyThenPasteChangesExactlyTheTargetsPastedDwordsAlsoInAFilteredLis
   // A paste before any copy writes nothing.
   Select(20);
   tool_.Click(tool_.Control(kPasteButton));
-  ASSERT_TRUE(EarlierClicksHandled());
+  ASSERT_TRUE(tool_.EarlierInputHandled());
   EXPECT_EQ(TableDwords(game_, 40), before) << "a paste without a copy wrote into the game";
 
   Select(12);
@@ -167,7 +161,7 @@ TEST_F(Tool, PasteAndPlayAsWriteNothingWhileTheGamesWindowIsHiddenThoughItsProce
   ASSERT_TRUE(TickNow()) << "the tool did not take its timer's tick";  // it finds no game window
   tool_.Click(tool_.Control(kPasteButton));
   tool_.Click(tool_.Control(kPlayAsButton));
-  ASSERT_TRUE(EarlierClicksHandled());
+  ASSERT_TRUE(tool_.EarlierInputHandled());
   ASSERT_EQ(TableDwords(game_, 20), before) << "a paste wrote while the game's window was hidden";
   ASSERT_EQ(game_.ReadBytes(kCareerSlot, 2), slot_before) << "play-as wrote while the game's window was hidden";
 
@@ -277,7 +271,7 @@ TEST_F(Tool, ARefreshRefillsTheListWithNoItemSelected) {
   ASSERT_TRUE(tool_.WaitForListCount(8, 20000));
   ASSERT_EQ(tool_.ListSelection(), 0) << "start-up selects the first item";
   tool_.Click(tool_.Control(kRefreshButton));
-  ASSERT_TRUE(EarlierClicksHandled());
+  ASSERT_TRUE(tool_.EarlierInputHandled());
   EXPECT_EQ(tool_.ListSelection(), -1) << "the refresh left an item selected";
   EXPECT_EQ(tool_.ListItems().size(), 8u);
 }
@@ -299,7 +293,7 @@ TEST_F(Tool, ARefreshDoesNotAttachAGameThatTheTimerHasNotFoundYet) {
     ::GetWindowRect(tool_.Control(kRefreshButton), &refresh);
     ClickAtScreen(POINT{(refresh.left + refresh.right) / 2, (refresh.top + refresh.bottom) / 2});
   }
-  ASSERT_TRUE(EarlierClicksHandled());
+  ASSERT_TRUE(tool_.EarlierInputHandled());
   ASSERT_TRUE(tool_.ListItems().empty()) << "the refresh attached to the game";
   // The timer attaches the game; a refresh after that lists its players.
   EXPECT_TRUE(RefreshUntilListed(12)) << "the game was never listed; items: " << tool_.ListItems().size();

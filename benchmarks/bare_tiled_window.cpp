@@ -14,10 +14,10 @@
 #include "benchmarks/sampling_profiler.h"
 #include "benchmarks/startup_measure.h"
 #include "benchmarks/buttons_template.h"
-#include "ui/forms/form_ids.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_properties.h"
-#include "ui/template/window_template.h"
+#include "program/form_ids.h"
+#include "template/unit_record.h"
+#include "template/window_properties.h"
+#include "template/window_template.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/forms/embedded_bytes.h"
+#include "program/embedded_bytes.h"
 
 QUORVANE_EMBED_FILE(quorvane_buttons_template, QUORVANE_BUTTONS_TEMPLATE_PATH);
 

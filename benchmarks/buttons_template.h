@@ -3,7 +3,7 @@
 // starts the frame over embedded bytes as the tool does.
 #pragma once
 
-#include "ui/template/byte_view.h"
+#include "bytes/byte_view.h"
 
 namespace quorvane::bench {
 

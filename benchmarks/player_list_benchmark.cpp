@@ -20,8 +20,8 @@
 #include "players/player_operations.h"
 #include "players/player_record.h"
 #include "tests/win32/support/standin_game.h"
-#include "ui/forms/game_link_access.h"
-#include "ui/forms/live_player_boxes.h"
+#include "program/game_link_access.h"
+#include "program/live_player_boxes.h"
 
 using namespace quorvane;
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 
 namespace quorvane::bench {
 

@@ -10,7 +10,7 @@
 #include "benchmarks/buttons_template.h"
 #include "benchmarks/sampling_profiler.h"
 #include "benchmarks/startup_measure.h"
-#include "ui/forms/form_ids.h"
+#include "program/form_ids.h"
 #include "widgets/runtime_libraries.h"
 
 int main(int argc, char** argv) {

@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 
 namespace quorvane::game::sys {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/template/byte_reader.h"
+#include "bytes/byte_reader.h"
 #include "picture/decoded_picture.h"
 
 namespace quorvane {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/template/byte_reader.h"
+#include "bytes/byte_reader.h"
 #include "picture/gif_canvas.h"
 #include "picture/gif_lzw.h"
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/template/byte_view.h"
+#include "bytes/byte_view.h"
 
 namespace quorvane {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/template/byte_view.h"
+#include "bytes/byte_view.h"
 #include "picture/decoded_picture.h"
 
 namespace quorvane {

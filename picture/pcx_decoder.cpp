@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/template/byte_reader.h"
+#include "bytes/byte_reader.h"
 #include "picture/picture_kind.h"
 
 namespace quorvane {

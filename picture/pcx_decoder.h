@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "ui/template/byte_view.h"
+#include "bytes/byte_view.h"
 #include "picture/decoded_picture.h"
 
 namespace quorvane {

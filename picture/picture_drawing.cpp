@@ -1,6 +1,6 @@
 #include "picture/picture_drawing.h"
 
-#include "app/handles/gdi_scope.h"
+#include "handles/gdi_scope.h"
 #include "picture/picture_decoder.h"
 
 namespace quorvane {

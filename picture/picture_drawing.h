@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/handles/unique_handle.h"
-#include "ui/template/byte_view.h"
+#include "handles/unique_handle.h"
+#include "bytes/byte_view.h"
 #include "picture/decoded_picture.h"
 
 namespace quorvane {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 #include "standin/roster.h"
 #include "standin/standin_memory.h"
 #include "standin/standin_options.h"

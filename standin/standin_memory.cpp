@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 
 namespace quorvane::standin {
 namespace {

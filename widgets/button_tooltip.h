@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 
 namespace quorvane {
 

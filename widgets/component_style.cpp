@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/handles/gdi_scope.h"
+#include "handles/gdi_scope.h"
 #include "text/gbk_text.h"
-#include "ui/template/font_block.h"
-#include "ui/template/property_block.h"
+#include "template/font_block.h"
+#include "template/property_block.h"
 
 namespace quorvane {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/handles/unique_handle.h"
-#include "ui/template/byte_view.h"
+#include "handles/unique_handle.h"
+#include "bytes/byte_view.h"
 
 namespace quorvane {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/handles/unique_handle.h"
-#include "ui/windows/component.h"
-#include "ui/template/edit_box_properties.h"
+#include "handles/unique_handle.h"
+#include "app/live_windows/component.h"
+#include "template/edit_box_properties.h"
 
 namespace quorvane {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/handles/gdi_scope.h"
-#include "app/handles/unique_handle.h"
+#include "handles/gdi_scope.h"
+#include "handles/unique_handle.h"
 #include "text/gbk_text.h"
-#include "ui/windows/pointer_maker.h"
+#include "app/live_windows/pointer_maker.h"
 #include "widgets/browser_command.h"
 #include "widgets/component_style.h"
 #include "widgets/label_text_rules.h"

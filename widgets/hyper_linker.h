@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "ui/windows/component.h"
-#include "ui/template/hyper_linker_properties.h"
+#include "app/live_windows/component.h"
+#include "template/hyper_linker_properties.h"
 
 namespace quorvane {
 

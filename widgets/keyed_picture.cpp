@@ -1,7 +1,7 @@
 #include "widgets/keyed_picture.h"
 
-#include "app/handles/gdi_scope.h"
-#include "ui/template/property_block.h"
+#include "handles/gdi_scope.h"
+#include "template/property_block.h"
 #include "picture/colour_key_planes.h"
 
 namespace quorvane {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 #include "picture/picture_drawing.h"
 
 namespace quorvane {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "text/gbk_text.h"
-#include "ui/template/byte_reader.h"
-#include "ui/template/byte_writer.h"
-#include "ui/template/common_events.h"
-#include "ui/windows/frame_link.h"
-#include "ui/template/property_block.h"
+#include "bytes/byte_reader.h"
+#include "bytes/byte_writer.h"
+#include "template/common_events.h"
+#include "app/live_windows/frame_link.h"
+#include "template/property_block.h"
 #include "widgets/component_style.h"
 #include "widgets/list_commands.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/handles/unique_handle.h"
-#include "ui/windows/component.h"
-#include "ui/template/list_box_properties.h"
+#include "handles/unique_handle.h"
+#include "app/live_windows/component.h"
+#include "template/list_box_properties.h"
 
 namespace quorvane {
 

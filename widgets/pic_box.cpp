@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/handles/gdi_scope.h"
+#include "handles/gdi_scope.h"
 #include "text/gbk_text.h"
 #include "widgets/component_style.h"
 #include "picture/fit_inside.h"

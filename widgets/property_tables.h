@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "app/state/library_descriptor.h"
-#include "ui/template/component_type_id.h"
+#include "template/component_type_id.h"
 
 namespace quorvane {
 

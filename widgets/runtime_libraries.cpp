@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "ui/template/component_type_id.h"
-#include "ui/windows/form_window.h"
-#include "ui/windows/frame_link.h"
+#include "template/component_type_id.h"
+#include "app/live_windows/form_window.h"
+#include "app/live_windows/frame_link.h"
 #include "widgets/edit_box.h"
 #include "widgets/hyper_linker.h"
 #include "widgets/list_box.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "text/gbk_text.h"
-#include "ui/template/component_type_id.h"
-#include "ui/windows/frame_link.h"
+#include "template/component_type_id.h"
+#include "app/live_windows/frame_link.h"
 #include "widgets/component_style.h"
 #include "picture/picture_drawing.h"
 #include "widgets/super_btn_layout.h"

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/handles/unique_handle.h"
-#include "ui/windows/component.h"
-#include "ui/template/super_btn_properties.h"
+#include "handles/unique_handle.h"
+#include "app/live_windows/component.h"
+#include "template/super_btn_properties.h"
 #include "widgets/button_sound.h"
 #include "widgets/button_tooltip.h"
 #include "widgets/keyed_picture.h"

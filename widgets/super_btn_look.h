@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/template/colour_lightening.h"  // LightenColour
+#include "template/colour_lightening.h"  // LightenColour
 
 namespace quorvane {
 

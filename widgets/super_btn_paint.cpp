@@ -1,7 +1,7 @@
 #include "widgets/super_btn_paint.h"
 
-#include "app/handles/gdi_scope.h"
-#include "app/handles/unique_handle.h"
+#include "handles/gdi_scope.h"
+#include "handles/unique_handle.h"
 #include "text/window_text.h"
 
 namespace quorvane {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ui/template/super_btn_properties.h"
+#include "template/super_btn_properties.h"
 
 namespace quorvane {
 

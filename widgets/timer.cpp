@@ -1,7 +1,7 @@
 #include "widgets/timer.h"
 
 #include "text/gbk_text.h"
-#include "ui/windows/frame_link.h"
+#include "app/live_windows/frame_link.h"
 #include "widgets/component_style.h"
 
 namespace quorvane {

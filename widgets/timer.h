@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/windows/component.h"
-#include "ui/template/timer_properties.h"
+#include "app/live_windows/component.h"
+#include "template/timer_properties.h"
 
 namespace quorvane {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/handles/gdi_scope.h"
+#include "handles/gdi_scope.h"
 #include "text/gbk_text.h"
 #include "widgets/component_style.h"
 #include "widgets/label_text_rules.h"

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "ui/windows/component.h"
-#include "ui/template/trans_label_properties.h"
+#include "app/live_windows/component.h"
+#include "template/trans_label_properties.h"
 
 namespace quorvane {
 

@@ -15,8 +15,8 @@
 #include "app/errors/runtime_error_text.h"
 #include "app/binding/system_library_loader.h"
 #include "text/gbk_text.h"
-#include "ui/windows/frame_link.h"
-#include "ui/template/handler_bindings.h"
+#include "app/live_windows/frame_link.h"
+#include "template/handler_bindings.h"
 
 namespace quorvane {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "app/values/core_command.h"
-#include "ui/template/unit_id.h"
+#include "template/unit_id.h"
 
 namespace quorvane {
 

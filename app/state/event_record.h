@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/state/event_handler.h"
-#include "ui/template/unit_id.h"
+#include "template/unit_id.h"
 
 namespace quorvane {
 

@@ -82,8 +82,8 @@ struct PropertyDescriptor {
   PropertyDataType data_type;
 };
 
-struct ComponentCreateParams;  // the Win32 create arguments (ui/windows/component.h)
-class Component;               // a live component (ui/windows/component.h)
+struct ComponentCreateParams;  // the Win32 create arguments (app/live_windows/component.h)
+class Component;               // a live component (app/live_windows/component.h)
 
 // Creates a live component, or returns nullptr when the block is rejected or the system
 // window cannot be made. The component owns itself: it is deleted with its window.

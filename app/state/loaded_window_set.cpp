@@ -1,6 +1,6 @@
 #include "app/state/loaded_window_set.h"
 
-#include "ui/template/menu_item_record.h"
+#include "template/menu_item_record.h"
 
 namespace quorvane {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/state/event_handler.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_template.h"
+#include "template/unit_record.h"
+#include "template/window_template.h"
 
 namespace quorvane {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "app/state/application_state.h"
-#include "ui/template/unit_id.h"
+#include "template/unit_id.h"
 
 namespace quorvane {
 

@@ -4,7 +4,7 @@
 
 #include "app/events/event_lookup.h"
 #include "app/windows/frame_services.h"
-#include "ui/windows/component.h"
+#include "app/live_windows/component.h"
 
 namespace quorvane {
 namespace {

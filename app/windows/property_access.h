@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/template/unit_id.h"
+#include "template/unit_id.h"
 
 namespace quorvane {
 

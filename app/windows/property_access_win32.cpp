@@ -12,9 +12,9 @@
 #include "app/errors/runtime_error_text.h"
 #include "app/values/text_value.h"
 #include "text/gbk_text.h"
-#include "ui/windows/component.h"
-#include "ui/template/font_fields.h"
-#include "ui/windows/window_builder.h"
+#include "app/live_windows/component.h"
+#include "template/font_fields.h"
+#include "app/live_windows/window_builder.h"
 
 namespace quorvane {
 namespace {

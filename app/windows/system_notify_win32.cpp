@@ -5,8 +5,8 @@
 #include "app/values/memory_services.h"
 #include "app/errors/runtime_error.h"
 #include "app/errors/runtime_error_text.h"
-#include "ui/windows/component.h"
-#include "ui/windows/frame_link.h"
+#include "app/live_windows/component.h"
+#include "app/live_windows/frame_link.h"
 
 namespace quorvane {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/windows/frame_services.h"
 #include "app/errors/runtime_error.h"
 #include "app/errors/runtime_error_text.h"
-#include "ui/windows/window_builder.h"
+#include "app/live_windows/window_builder.h"
 
 namespace quorvane {
 namespace {

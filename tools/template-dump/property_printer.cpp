@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "tools/template-dump/gbk_text.h"
-#include "ui/template/byte_reader.h"
-#include "ui/template/edit_box_properties.h"
-#include "ui/template/font_block.h"
-#include "ui/template/hyper_linker_properties.h"
-#include "ui/template/list_box_properties.h"
-#include "ui/template/media_info.h"
-#include "ui/template/pic_box_properties.h"
-#include "ui/template/super_btn_properties.h"
-#include "ui/template/timer_properties.h"
-#include "ui/template/trans_label_properties.h"
-#include "ui/template/window_properties.h"
+#include "bytes/byte_reader.h"
+#include "template/edit_box_properties.h"
+#include "template/font_block.h"
+#include "template/hyper_linker_properties.h"
+#include "template/list_box_properties.h"
+#include "tools/template-support/media_info.h"
+#include "template/pic_box_properties.h"
+#include "template/super_btn_properties.h"
+#include "template/timer_properties.h"
+#include "template/trans_label_properties.h"
+#include "template/window_properties.h"
 
 namespace quorvane {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "ui/template/byte_view.h"
-#include "ui/template/component_type_id.h"
+#include "bytes/byte_view.h"
+#include "template/component_type_id.h"
 
 namespace quorvane {
 

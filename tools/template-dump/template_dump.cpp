@@ -5,12 +5,12 @@
 
 #include "tools/template-dump/gbk_text.h"
 #include "tools/template-dump/property_printer.h"
-#include "ui/template/creation_order.h"
-#include "ui/template/focus_order.h"
-#include "ui/template/media_info.h"
-#include "ui/template/menu_item_record.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_template.h"
+#include "template/creation_order.h"
+#include "template/focus_order.h"
+#include "tools/template-support/media_info.h"
+#include "template/menu_item_record.h"
+#include "template/unit_record.h"
+#include "template/window_template.h"
 
 namespace quorvane {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/template/byte_view.h"
+#include "bytes/byte_view.h"
 
 namespace quorvane {
 

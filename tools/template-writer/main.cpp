@@ -1,5 +1,5 @@
 // template-writer MEDIA_DIR OUTPUT [BUTTONS_OUTPUT]: writes the tool's window template,
-// built from the tables in ui/forms and the media files in MEDIA_DIR, to OUTPUT; and,
+// built from the tables in program and the media files in MEDIA_DIR, to OUTPUT; and,
 // when asked, the main window with only its image buttons (what the start-up benchmark
 // loads) to BUTTONS_OUTPUT.
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/forms/form_ids.h"
-#include "ui/forms/tool_template.h"
-#include "ui/template/form_subset.h"
+#include "program/form_ids.h"
+#include "program/tool_template.h"
+#include "tools/template-support/form_subset.h"
 
 namespace {
 

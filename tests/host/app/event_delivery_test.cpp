@@ -11,9 +11,9 @@
 #include "app/state/loaded_window_set.h"
 #include "app/errors/runtime_error_text.h"
 #include "tests/host/app/runtime_error_observer.h"
-#include "ui/template/menu_item_record.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_template.h"
+#include "template/menu_item_record.h"
+#include "template/unit_record.h"
+#include "template/window_template.h"
 
 namespace quorvane::test {
 namespace {

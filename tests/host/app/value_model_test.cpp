@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "app/values/array_value.h"
+#include "tests/host/app/array_value.h"
 #include "app/values/block_words.h"
 #include "app/values/byte_set_value.h"
 #include "app/state/frame_constants.h"

@@ -9,7 +9,7 @@ if(NOT actual STREQUAL expected)
   set(actual_file ${actual_file}/quorvane-template.dump.txt)
   file(WRITE ${actual_file} "${actual}")
   message(FATAL_ERROR
-    "ui/forms/quorvane-template.dump.txt is out of date: the template changed.\n"
+    "program/quorvane-template.dump.txt is out of date: the template changed.\n"
     "Review the difference:\n  diff -u ${EXPECTED} ${actual_file}\n"
     "and, if the change is intended, regenerate the listing:\n"
     "  ${DUMP} ${TEMPLATE} > ${EXPECTED}")

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/forms/shell_execute_result.h"
+#include "program/shell_execute_result.h"
 
 namespace quorvane {
 namespace {

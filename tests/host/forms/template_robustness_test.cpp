@@ -12,17 +12,17 @@
 #endif
 
 #include "tests/host/forms/template_file.h"
-#include "ui/template/byte_reader.h"
-#include "ui/template/edit_box_properties.h"
-#include "ui/template/hyper_linker_properties.h"
-#include "ui/template/list_box_properties.h"
-#include "ui/template/pic_box_properties.h"
-#include "ui/template/super_btn_properties.h"
-#include "ui/template/timer_properties.h"
-#include "ui/template/trans_label_properties.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_properties.h"
-#include "ui/template/window_template.h"
+#include "bytes/byte_reader.h"
+#include "template/edit_box_properties.h"
+#include "template/hyper_linker_properties.h"
+#include "template/list_box_properties.h"
+#include "template/pic_box_properties.h"
+#include "template/super_btn_properties.h"
+#include "template/timer_properties.h"
+#include "template/trans_label_properties.h"
+#include "template/unit_record.h"
+#include "template/window_properties.h"
+#include "template/window_template.h"
 
 namespace quorvane {
 namespace {

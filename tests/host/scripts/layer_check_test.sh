@@ -101,6 +101,26 @@ b <-> c
   c/z.h:1 includes "b/y.h"
 through the pairs above: a, b, c'
 
+# Rooms that form layers inside top-level folders that reach each other: app/low is below
+# game, and game below app/high, so app and game include each other one level up.
+tree top_level_round <<'TREE'
+app/low/a.h:
+game/g.h: app/low/a.h
+app/high/b.h: game/g.h app/low/a.h
+TREE
+check top_level_round 1 'top level:
+app <-> game
+  app/high/b.h:1 includes "game/g.h"
+  game/g.h:1 includes "app/low/a.h"'
+
+# The same rooms with game at the top: layers at both levels.
+tree top_level_layers <<'TREE'
+app/low/a.h:
+app/high/b.h: app/low/a.h
+game/g.h: app/low/a.h app/high/b.h
+TREE
+check top_level_layers 0 ""
+
 # Built trees and hidden folders are not the project's sources, and a file generated into
 # the build tree is no folder of the project.
 tree skipped <<'TREE'

@@ -1,8 +1,8 @@
-#include "ui/template/byte_reader.h"
+#include "bytes/byte_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/template/byte_writer.h"
+#include "bytes/byte_writer.h"
 
 namespace quorvane {
 namespace {

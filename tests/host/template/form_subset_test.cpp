@@ -1,9 +1,9 @@
-#include "ui/template/form_subset.h"
+#include "tools/template-support/form_subset.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/template/unit_record.h"
-#include "ui/template/window_template.h"
+#include "template/unit_record.h"
+#include "template/window_template.h"
 
 namespace quorvane {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/template/common_events.h"
-#include "ui/template/font_fields.h"
+#include "template/common_events.h"
+#include "template/font_fields.h"
 
 namespace quorvane {
 namespace {

@@ -4,15 +4,15 @@
 
 #include <functional>
 
-#include "ui/template/byte_writer.h"
-#include "ui/template/edit_box_properties.h"
-#include "ui/template/hyper_linker_properties.h"
-#include "ui/template/list_box_properties.h"
-#include "ui/template/pic_box_properties.h"
-#include "ui/template/super_btn_properties.h"
-#include "ui/template/timer_properties.h"
-#include "ui/template/trans_label_properties.h"
-#include "ui/template/window_properties.h"
+#include "bytes/byte_writer.h"
+#include "template/edit_box_properties.h"
+#include "template/hyper_linker_properties.h"
+#include "template/list_box_properties.h"
+#include "template/pic_box_properties.h"
+#include "template/super_btn_properties.h"
+#include "template/timer_properties.h"
+#include "template/trans_label_properties.h"
+#include "template/window_properties.h"
 
 namespace quorvane {
 namespace {

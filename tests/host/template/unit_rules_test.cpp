@@ -1,11 +1,11 @@
 // Identifier rules, creation order, the Tab walk and unit lookup.
 #include <gtest/gtest.h>
 
-#include "ui/template/component_type_id.h"
-#include "ui/template/creation_order.h"
-#include "ui/template/focus_order.h"
-#include "ui/template/unit_lookup.h"
-#include "ui/template/unit_record.h"
+#include "template/component_type_id.h"
+#include "template/creation_order.h"
+#include "template/focus_order.h"
+#include "tools/template-support/unit_lookup.h"
+#include "template/unit_record.h"
 
 namespace quorvane {
 namespace {

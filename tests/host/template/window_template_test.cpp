@@ -1,13 +1,13 @@
-#include "ui/template/window_template.h"
+#include "template/window_template.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "ui/template/byte_writer.h"
-#include "ui/template/handler_bindings.h"
-#include "ui/template/menu_item_record.h"
-#include "ui/template/unit_record.h"
+#include "bytes/byte_writer.h"
+#include "template/handler_bindings.h"
+#include "template/menu_item_record.h"
+#include "template/unit_record.h"
 
 namespace quorvane {
 namespace {

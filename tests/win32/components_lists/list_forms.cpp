@@ -4,14 +4,14 @@
 #include <cstring>
 
 #include "app/state/application_state.h"
-#include "ui/template/component_type_id.h"
-#include "ui/template/edit_box_properties.h"
-#include "ui/template/font_block.h"
-#include "ui/template/list_box_properties.h"
+#include "template/component_type_id.h"
+#include "template/edit_box_properties.h"
+#include "template/font_block.h"
+#include "template/list_box_properties.h"
 #include "tests/win32/support/test_template.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_properties.h"
-#include "ui/template/window_template.h"
+#include "template/unit_record.h"
+#include "template/window_properties.h"
+#include "template/window_template.h"
 #include "widgets/runtime_libraries.h"
 
 namespace quorvane::test {

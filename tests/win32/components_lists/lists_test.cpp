@@ -16,7 +16,7 @@
 
 #include "app/values/byte_set_value.h"
 #include "app/windows/frame_services.h"
-#include "app/handles/gdi_scope.h"
+#include "handles/gdi_scope.h"
 #include "app/values/memory_services.h"
 #include "app/windows/property_access.h"
 #include "app/values/text_value.h"
@@ -25,13 +25,13 @@
 #include "tests/win32/components_lists/list_forms.h"
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/frame_pump.h"
-#include "ui/forms/live_player_boxes.h"
-#include "ui/windows/component.h"
+#include "program/live_player_boxes.h"
+#include "app/live_windows/component.h"
 #include "widgets/component_style.h"
 #include "widgets/edit_box.h"
 #include "widgets/list_box.h"
 #include "widgets/list_commands.h"
-#include "widgets/list_core_commands.h"
+#include "tests/win32/components_lists/list_core_commands.h"
 
 namespace quorvane::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/windows/frame_services.h"
 #include "tests/win32/components_lists/list_forms.h"
 #include "widgets/list_commands.h"
-#include "ui/windows/component.h"
+#include "app/live_windows/component.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   using namespace quorvane;

@@ -12,9 +12,9 @@
 #include "tests/win32/components_picbox/test_canvas.h"
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/child_process.h"
-#include "ui/windows/component.h"
-#include "ui/template/pic_box_properties.h"
-#include "ui/template/timer_properties.h"
+#include "app/live_windows/component.h"
+#include "template/pic_box_properties.h"
+#include "template/timer_properties.h"
 #include "widgets/pic_box.h"
 #include "widgets/timer.h"
 

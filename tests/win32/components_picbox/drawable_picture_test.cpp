@@ -5,10 +5,10 @@
 
 #include <windows.h>
 
-#include "app/handles/gdi_scope.h"
+#include "handles/gdi_scope.h"
 #include "tests/host/picture/picture_fixtures.h"
 #include "tests/win32/components_picbox/test_canvas.h"
-#include "ui/template/property_block.h"
+#include "template/property_block.h"
 #include "widgets/keyed_picture.h"
 #include "picture/picture_drawing.h"
 

@@ -6,12 +6,12 @@
 #include <windows.h>
 
 #include "tests/win32/components_picbox/test_canvas.h"
-#include "ui/forms/embedded_template.h"
-#include "ui/windows/form_background.h"
-#include "ui/template/property_block.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_properties.h"
-#include "ui/template/window_template.h"
+#include "program/embedded_template.h"
+#include "app/live_windows/form_background.h"
+#include "template/property_block.h"
+#include "template/unit_record.h"
+#include "template/window_properties.h"
+#include "template/window_template.h"
 #include "picture/picture_decoder.h"
 #include "picture/picture_drawing.h"
 

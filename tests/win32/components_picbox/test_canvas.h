@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/handles/gdi_scope.h"
-#include "app/handles/unique_handle.h"
+#include "handles/gdi_scope.h"
+#include "handles/unique_handle.h"
 #include "picture/decoded_picture.h"
 #include "picture/picture_drawing.h"
 

@@ -19,13 +19,13 @@
 #include "tests/win32/frame/test_forms.h"
 #include "tests/win32/support/child_process.h"
 #include "tests/win32/support/frame_pump.h"
-#include "ui/windows/component.h"
-#include "ui/template/font_fields.h"
-#include "ui/forms/embedded_template.h"
-#include "ui/windows/form_window.h"
-#include "ui/windows/pointer_maker.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_template.h"
+#include "app/live_windows/component.h"
+#include "template/font_fields.h"
+#include "program/embedded_template.h"
+#include "app/live_windows/form_window.h"
+#include "app/live_windows/pointer_maker.h"
+#include "template/unit_record.h"
+#include "template/window_template.h"
 
 namespace quorvane::test {
 namespace {

@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdio>
 
-#include "ui/template/byte_reader.h"
-#include "ui/template/byte_writer.h"
-#include "ui/windows/component.h"
-#include "ui/windows/form_window.h"
-#include "ui/windows/frame_link.h"
+#include "bytes/byte_reader.h"
+#include "bytes/byte_writer.h"
+#include "app/live_windows/component.h"
+#include "app/live_windows/form_window.h"
+#include "app/live_windows/frame_link.h"
 
 namespace quorvane::test {
 namespace {

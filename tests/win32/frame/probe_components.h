@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/state/library_descriptor.h"
-#include "ui/template/component_type_id.h"
-#include "ui/template/unit_id.h"
+#include "template/component_type_id.h"
+#include "template/unit_id.h"
 
 namespace quorvane::test {
 

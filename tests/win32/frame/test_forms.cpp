@@ -5,11 +5,11 @@
 #include "app/state/application_state.h"
 #include "app/windows/frame_services.h"
 #include "tests/win32/frame/probe_components.h"
-#include "ui/template/component_type_id.h"
+#include "template/component_type_id.h"
 #include "tests/win32/support/test_template.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_properties.h"
-#include "ui/template/window_template.h"
+#include "template/unit_record.h"
+#include "template/window_properties.h"
+#include "template/window_template.h"
 
 namespace quorvane::test {
 namespace {

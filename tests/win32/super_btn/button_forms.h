@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/process/frame_initialisation.h"
-#include "ui/template/unit_id.h"
+#include "template/unit_id.h"
 
 namespace quorvane::test {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 #include "tests/win32/support/wine_pace.h"
 
 namespace quorvane::test {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 
 namespace quorvane::test {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/handles/gdi_scope.h"
-#include "app/handles/unique_handle.h"
+#include "handles/gdi_scope.h"
+#include "handles/unique_handle.h"
 #include "tests/win32/support/child_process.h"
 
 namespace quorvane::test {

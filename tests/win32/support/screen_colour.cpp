@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/handles/gdi_scope.h"
-#include "app/handles/unique_handle.h"
+#include "handles/gdi_scope.h"
+#include "handles/unique_handle.h"
 
 namespace quorvane::test {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 
 namespace quorvane::test {
 

@@ -1,9 +1,9 @@
 #include "tests/win32/support/test_template.h"
 
-#include "ui/forms/embedded_template.h"
-#include "ui/forms/form_ids.h"
-#include "ui/template/component_type_id.h"
-#include "ui/template/form_subset.h"
+#include "program/embedded_template.h"
+#include "program/form_ids.h"
+#include "template/component_type_id.h"
+#include "tools/template-support/form_subset.h"
 
 namespace quorvane::test {
 

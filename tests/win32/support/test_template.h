@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/process/frame_initialisation.h"
-#include "ui/template/unit_record.h"
+#include "template/unit_record.h"
 
 namespace quorvane::test {
 

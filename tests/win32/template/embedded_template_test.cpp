@@ -1,11 +1,11 @@
 // The template embedded in the Win32 program reads back whole.
 #include <gtest/gtest.h>
 
-#include "ui/forms/embedded_template.h"
-#include "ui/forms/form_ids.h"
-#include "ui/template/unit_record.h"
-#include "ui/template/window_properties.h"
-#include "ui/template/window_template.h"
+#include "program/embedded_template.h"
+#include "program/form_ids.h"
+#include "template/unit_record.h"
+#include "template/window_properties.h"
+#include "template/window_template.h"
 
 namespace quorvane {
 namespace {

@@ -16,7 +16,7 @@
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/game_table_view.h"
 #include "tests/win32/tool/tool_session.h"
-#include "ui/template/font_block.h"
+#include "template/font_block.h"
 #include "widgets/component_style.h"
 
 namespace quorvane::test {

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "app/handles/unique_handle.h"
+#include "handles/unique_handle.h"
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/tool_session.h"
 

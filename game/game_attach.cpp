@@ -5,6 +5,7 @@
 
 #include "game/game_layout.h"
 #include "game/game_memory.h"
+#include "game/game_session.h"
 #include "game/hex_text.h"
 #include "game/system_calls.h"
 #include "game/window_match.h"
@@ -62,14 +63,28 @@ void AttachToGame() {
   Attachment.CareerPlayerSlot = HexTextToInt(kCareerPlayerSlotText);
 }
 
-std::int32_t RenewPlayerTable() {
+namespace {
+
+// Renews RosterPointer and PlayerTableBase from the pointer chain, each dword through
+// `read_dword` (-1 when it cannot be read).
+template <typename ReadDword>
+std::int32_t RenewPlayerTableThrough(ReadDword read_dword) {
   if (Attachment.GameWindow <= 0) return Attachment.PlayerTableBase;
-  Attachment.RosterPointer =
-      ReadGameDword(Attachment.GameProcessId, HexAddress(kRosterPointerAddressText));
+  Attachment.RosterPointer = read_dword(HexAddress(kRosterPointerAddressText));
   Attachment.PlayerTableBase =
-      ReadGameDword(Attachment.GameProcessId, static_cast<GameAddress>(Attachment.RosterPointer) +
-                                                  HexAddress(kPlayerTableOffsetText));
+      read_dword(static_cast<GameAddress>(Attachment.RosterPointer) + HexAddress(kPlayerTableOffsetText));
   return Attachment.PlayerTableBase;
+}
+
+}  // namespace
+
+std::int32_t RenewPlayerTable() {
+  return RenewPlayerTableThrough(
+      [](GameAddress address) { return ReadGameDword(Attachment.GameProcessId, address); });
+}
+
+std::int32_t RenewPlayerTable(GameSession& session) {
+  return RenewPlayerTableThrough([&session](GameAddress address) { return session.ReadDword(address).value_or(-1); });
 }
 
 }  // namespace quorvane::game

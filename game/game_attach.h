@@ -40,4 +40,9 @@ void AttachToGame();
 // Returns PlayerTableBase.
 std::int32_t RenewPlayerTable();
 
+class GameSession;
+// The same, with the two reads made through `session`, the opening of the operation that
+// checks the table (game_session.h).
+std::int32_t RenewPlayerTable(GameSession& session);
+
 }  // namespace quorvane::game

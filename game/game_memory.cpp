@@ -4,6 +4,7 @@
 
 #include "game/opened_game.h"
 #include "game/system_calls.h"
+#include "game/wide_text.h"
 
 namespace quorvane::game {
 namespace {
@@ -54,13 +55,20 @@ bool SizeBuffer(ByteBuffer& buffer, std::uint32_t count) {
   return true;
 }
 
-bool WriteExactly(sys::Binding binding, ProcessId process_id, GameAddress address, const void* data, std::size_t count) {
-  UniqueGameProcess process = OpenGame(process_id);
+bool WriteTo(sys::Binding binding, const UniqueGameProcess& process, GameAddress address, const void* data,
+             std::size_t count) {
   if (!Usable(process)) return false;
   SIZE_T done = 0;
   const BOOL ok = sys::WriteProcessMemory(binding, process.get(), ToPointer(address), data, count, &done);
   return ok && done == count;
 }
+
+bool WriteExactly(sys::Binding binding, ProcessId process_id, GameAddress address, const void* data, std::size_t count) {
+  return WriteTo(binding, OpenGame(process_id), address, data, count);
+}
+
+// The program binds the memory functions twice: dword transfers use the first binding.
+sys::Binding BindingFor(std::uint32_t count) { return count == 4 ? sys::Binding::kFirst : sys::Binding::kSecond; }
 
 }  // namespace
 
@@ -91,11 +99,23 @@ bool WriteGameBytes(ProcessId process_id, GameAddress address, const ByteBuffer&
 
 OpenedGame::OpenedGame(ProcessId process_id) : process_(OpenGame(process_id)) {}
 
+bool OpenedGame::Read(GameAddress address, std::uint8_t* out, std::uint32_t count) {
+  return ReadFrom(BindingFor(count), process_, address, out, count);
+}
+
+bool OpenedGame::Write(GameAddress address, const std::uint8_t* bytes, std::uint32_t count) {
+  return WriteTo(BindingFor(count), process_, address, bytes, count);
+}
+
 ByteBuffer OpenedGame::ReadBytes(GameAddress address, std::uint32_t count) {
   ByteBuffer buffer;
   if (!SizeBuffer(buffer, count)) return ByteBuffer();
-  if (!ReadFrom(sys::Binding::kSecond, process_, address, buffer.data(), buffer.size())) return ByteBuffer();
+  if (!Read(address, buffer.data(), count)) return ByteBuffer();
   return buffer;
+}
+
+std::unique_ptr<GameSession> OpenGameSession(ProcessId process_id) {
+  return std::make_unique<GameSession>(std::make_unique<OpenedGame>(process_id), &WideBytesToText);
 }
 
 }  // namespace quorvane::game

@@ -1,12 +1,10 @@
 #include "game/wide_text.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string_view>
-#include <vector>
+#include <cstdint>
 
 #include "game/system_calls.h"
 #include "text/gbk_text.h"
+#include "bytes/byte_reader.h"
 
 namespace quorvane::game {
 namespace {
@@ -32,12 +30,14 @@ constexpr WideToGbkCalls kBoundCalls{&MeasureThroughFirstBinding, &ConvertThroug
 std::string WideBytesToText(const ByteBuffer& bytes) {
   const std::size_t unit_count = bytes.size() / 2;
   if (unit_count == 0 || unit_count > 0x7FFFFFFF) return std::string();
-  // Copied into wchar_t storage so the system reads aligned units and no byte past the buffer.
-  std::vector<wchar_t> units(unit_count);
-  std::memcpy(units.data(), bytes.data(), unit_count * 2);
-  const auto terminator = std::find(units.begin(), units.end(), L'\0');
-  return GbkFromWide(std::wstring_view(units.data(), static_cast<std::size_t>(terminator - units.begin())),
-                     kBoundCalls);
+  // Decoded into wchar_t storage, so the system reads aligned units and no byte past the
+  // buffer; the units end at the first NUL.
+  std::wstring units;
+  units.reserve(unit_count);
+  ByteReader reader(bytes);
+  std::uint16_t unit = 0;
+  while (reader.ReadUInt16(unit).ok() && unit != 0) units.push_back(static_cast<wchar_t>(unit));
+  return GbkFromWide(units, kBoundCalls);
 }
 
 }  // namespace quorvane::game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "players/player_record.h"
+#include "bytes/byte_reader.h"
 
 namespace quorvane::players {
 namespace {
@@ -11,9 +12,14 @@ constexpr std::uint64_t kAddressSpaceEnd = std::uint64_t{1} << 32;
 // Bytes one block read may ask for, whatever the record size.
 constexpr std::uint64_t kMostBlockBytes = 256 * 1024;
 
-std::int32_t DwordAt(const std::uint8_t* bytes) {
-  return static_cast<std::int32_t>(bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
-                                   (static_cast<std::uint32_t>(bytes[3]) << 24));
+// The dword `offset` bytes into `bytes`; nothing when it does not lie wholly inside.
+std::optional<std::int32_t> DwordAt(const ByteBuffer& bytes, std::uint64_t offset) {
+  ByteReader reader(bytes);
+  std::int32_t value = 0;
+  if (offset > bytes.size() || !reader.Skip(static_cast<std::size_t>(offset)).ok() || !reader.ReadInt32(value).ok()) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 }  // namespace
@@ -46,7 +52,9 @@ ByteBuffer GamePageReader::Read(GameAddress address, std::uint32_t count) {
   for (std::uint64_t page = first_page; page < end; page += kGamePageSize) {
     // The bytes are copied out at once: a later page may make the reader forget this one.
     const ByteBuffer* bytes = Page(static_cast<GameAddress>(page));
-    if (bytes == nullptr) return ByteBuffer();
+    // Where a page cannot be read whole, the range itself may still be read (the game need
+    // not refuse whole pages), so it is read in one piece, as it would be alone.
+    if (bytes == nullptr) return session_.ReadBytes(address, count);
     const std::uint64_t from = std::max(begin, page) - page;
     const std::uint64_t to = std::min(end, page + kGamePageSize) - page;
     out.insert(out.end(), bytes->begin() + static_cast<std::ptrdiff_t>(from),
@@ -56,12 +64,10 @@ ByteBuffer GamePageReader::Read(GameAddress address, std::uint32_t count) {
 }
 
 std::optional<std::int32_t> GamePageReader::ReadDword(GameAddress address) {
-  const ByteBuffer bytes = Read(address, 4);
-  if (bytes.size() != 4) return std::nullopt;
-  return DwordAt(bytes.data());
+  return DwordAt(Read(address, 4), 0);
 }
 
-RecordBlockReader::RecordBlockReader(GameReadSession& session, GamePageReader& pages, GameAddress table_base,
+RecordBlockReader::RecordBlockReader(GameSession& session, GamePageReader& pages, GameAddress table_base,
                                      std::uint32_t record_size)
     : session_(session), pages_(pages), table_base_(table_base), record_size_(record_size) {
   // Enough records that a block's bytes stay within kMostBlockBytes, and at least one.
@@ -93,9 +99,7 @@ std::optional<std::int32_t> RecordBlockReader::ReadDword(std::uint32_t index, st
   if (block_.empty()) {
     return pages_.ReadDword(RecordElementAddress(PlayerRecordAddress(table_base_, record_size_, index), element));
   }
-  const std::uint64_t offset = std::uint64_t{index - block_first_} * record_size_ + 4 * element;
-  if (offset + 4 > block_.size()) return std::nullopt;  // cannot happen: the block spans every record's lead
-  return DwordAt(block_.data() + offset);
+  return DwordAt(block_, std::uint64_t{index - block_first_} * record_size_ + 4 * element);
 }
 
 }  // namespace quorvane::players

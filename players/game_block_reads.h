@@ -3,9 +3,10 @@
 // short ranges such as names through whole pages, each page read at most once.
 //
 // The game's memory can be read or not a whole 4 KB page at a time, so a range can be read
-// exactly when each of its pages can: a read of the pages gives the same bytes, and the
-// same failures, as a read of the range itself. Every address and length that comes from
-// the game is checked before use; nothing here trusts what it reads.
+// exactly when each of its pages can: a read of the pages gives the same bytes as a read of
+// the range itself, and a range with a page that fails is read once more in one piece.
+// Every address and length that comes from the game is checked before use; nothing here
+// trusts what it reads.
 #pragma once
 
 #include <cstddef>
@@ -27,13 +28,14 @@ class GamePageReader {
  public:
   static constexpr std::size_t kDefaultPageCapacity = 1024;  // 4 MB
 
-  explicit GamePageReader(GameReadSession& session, std::size_t page_capacity = kDefaultPageCapacity)
+  explicit GamePageReader(GameSession& session, std::size_t page_capacity = kDefaultPageCapacity)
       : session_(session), page_capacity_(page_capacity == 0 ? 1 : page_capacity) {}
   GamePageReader(const GamePageReader&) = delete;
   GamePageReader& operator=(const GamePageReader&) = delete;
 
-  // Exactly `count` bytes from `address`, or an empty buffer when any page of the range
-  // cannot be read or the range runs past 2^32: the result of one read of the whole range.
+  // Exactly `count` bytes from `address`, or an empty buffer when the range cannot be read
+  // or runs past 2^32: the result of one read of the whole range. A range with a page that
+  // cannot be read whole is read in one piece.
   ByteBuffer Read(GameAddress address, std::uint32_t count);
 
   // The dword at `address`; nothing when it cannot be read.
@@ -43,7 +45,7 @@ class GamePageReader {
   // The page starting at `page`, read at its first use; null when it cannot be read.
   const ByteBuffer* Page(GameAddress page);
 
-  GameReadSession& session_;
+  GameSession& session_;
   std::size_t page_capacity_;
   // A failed page is held as an empty buffer.
   std::unordered_map<GameAddress, ByteBuffer> pages_;
@@ -59,7 +61,7 @@ class RecordBlockReader {
   // Dwords read at the start of each record.
   static constexpr std::uint32_t kLeadingDwords = 2;
 
-  RecordBlockReader(GameReadSession& session, GamePageReader& pages, GameAddress table_base,
+  RecordBlockReader(GameSession& session, GamePageReader& pages, GameAddress table_base,
                     std::uint32_t record_size);
   RecordBlockReader(const RecordBlockReader&) = delete;
   RecordBlockReader& operator=(const RecordBlockReader&) = delete;
@@ -73,7 +75,7 @@ class RecordBlockReader {
   // Reads the block holding record `index`, unless it is the block held.
   void LoadBlockOf(std::uint32_t index);
 
-  GameReadSession& session_;
+  GameSession& session_;
   GamePageReader& pages_;
   GameAddress table_base_;
   std::uint32_t record_size_;

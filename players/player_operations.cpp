@@ -1,5 +1,6 @@
 #include "players/player_operations.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -42,56 +43,60 @@ std::vector<std::uint32_t> KeepMatchingItems(PlayerListBox& list, const std::vec
   return kept;
 }
 
-std::string PlayerOperations::ReadName(GameAddress name_pointer) {
-  return game_.NameText(game_.ReadBytes(name_pointer, kNameReadBytes));
-}
-
-PlayerOperations::RecordNames PlayerOperations::ReadRecordNames(GameAddress record) {
-  // A failed pointer read gives -1, and the name read there fails in turn: the name is empty.
-  RecordNames names;
-  names.name_a_pointer =
-      static_cast<GameAddress>(game_.ReadDword(RecordElementAddress(record, kNameAElement)).value_or(-1));
-  names.name_b_pointer =
-      static_cast<GameAddress>(game_.ReadDword(RecordElementAddress(record, kNameBElement)).value_or(-1));
-  names.name_a = ReadName(names.name_a_pointer);
-  names.name_b = ReadName(names.name_b_pointer);
-  return names;
+std::string PlayerOperations::ReadName(GameSession& session, GameAddress name_pointer) {
+  return session.NameText(session.ReadBytes(name_pointer, kNameReadBytes));
 }
 
 GameAddress PlayerOperations::RecordAddress(std::uint32_t index) {
   return PlayerRecordAddress(game_.PlayerTableBase(), game_.PlayerRecordSize(), index);
 }
 
-void PlayerOperations::FillPlayerList() {
-  // Each item added to a list that redraws updates its scroll bar and window at once; the
-  // list is drawn once, when the fill ends.
-  const RedrawHeld held(list_);
-  list_.Clear();
+void PlayerOperations::ReadPlayerTable(GameSession& session) {
   state_.Listed.clear();
   state_.ShownRecords.clear();
   state_.ListShowsFind = false;
   state_.ListedTableBase = game_.PlayerTableBase();
-  // One opening of the game for the whole fill, closed when it ends; the table's leading
-  // dwords in blocks of records and the names through pages. The items are those that a
-  // read of every pointer and every name on its own gives (ReadRecordNames).
-  const std::unique_ptr<GameReadSession> session = game_.OpenReadSession();
-  GamePageReader pages(*session);
-  RecordBlockReader table(*session, pages, state_.ListedTableBase, game_.PlayerRecordSize());
+  state_.ListedTableRefused = !session.PlayerTableRecognised(state_.ListedTableBase);
+  if (state_.ListedTableRefused) return;
+  // The table's leading dwords in blocks of records and the names through pages. The items
+  // are those that a read of every pointer and every name on its own gives (SeeRecord).
+  GamePageReader pages(session);
+  RecordBlockReader table(session, pages, state_.ListedTableBase, game_.PlayerRecordSize());
   // Counted unsigned so that the count can never overflow into undefined behaviour; the
   // table ends long before, at the first unreadable record.
   for (std::uint32_t index = 0;; ++index) {
     // A failed pointer read gives -1, and the name read there fails in turn: the name is empty.
     const auto name_a_pointer = static_cast<GameAddress>(table.ReadDword(index, kNameAElement).value_or(-1));
     const auto name_b_pointer = static_cast<GameAddress>(table.ReadDword(index, kNameBElement).value_or(-1));
-    const std::string name_a = game_.NameText(pages.Read(name_a_pointer, kNameReadBytes));
-    const std::string name_b = game_.NameText(pages.Read(name_b_pointer, kNameReadBytes));
+    const std::string name_a = session.NameText(pages.Read(name_a_pointer, kNameReadBytes));
+    const std::string name_b = session.NameText(pages.Read(name_b_pointer, kNameReadBytes));
     if (name_a.empty() && name_b.empty()) return;
-    ListedPlayer listed{name_a_pointer, name_b_pointer, FormatPlayerItemText(index, name_a, name_b)};
-    list_.Append(listed.item_text);
-    state_.Listed.push_back(std::move(listed));
-    state_.ShownRecords.push_back(index);
+    state_.Listed.push_back({name_a_pointer, name_b_pointer, FormatPlayerItemText(index, name_a, name_b)});
   }
 }
+
+void PlayerOperations::ShowPlayerTable(GameSession& session, bool find) {
+  if (find) {
+    ReadPlayerTable(session);
+    // Rebuilt once from the texts just read; KeepMatchingItems holds the repainting off.
+    state_.ShownRecords = KeepMatchingItems(list_, state_.Listed, search_.Content());
+    state_.ListShowsFind = true;
+    return;
+  }
+  // Each item added to a list that redraws updates its scroll bar and window at once; the
+  // list is drawn once, when the fill ends.
+  const RedrawHeld held(list_);
+  list_.Clear();
+  ReadPlayerTable(session);
+  for (std::uint32_t record = 0; record < state_.Listed.size(); ++record) {
+    list_.Append(state_.Listed[record].item_text);
+    state_.ShownRecords.push_back(record);
+  }
+}
+
+void PlayerOperations::FillPlayerList() { ShowPlayerTable(*game_.OpenSession(), false); }
+
+void PlayerOperations::FindPlayers() { ShowPlayerTable(*game_.OpenSession(), true); }
 
 void PlayerOperations::PlayerIndexOfItem() {
   state_.CurrentPlayerIndex = TextToInteger(list_.ItemText(list_.CurrentSelection()));
@@ -107,19 +112,24 @@ std::optional<std::uint32_t> PlayerOperations::TakeSelectedPlayer() {
   return static_cast<std::uint32_t>(state_.CurrentPlayerIndex);
 }
 
-SeenPlayer PlayerOperations::SeeRecord(std::uint32_t index) {
+SeenPlayer PlayerOperations::SeeRecord(GameSession& session, std::uint32_t index) {
   const GameAddress address = RecordAddress(index);
-  const RecordNames names = ReadRecordNames(address);
-  return {index, address,
-          {names.name_a_pointer, names.name_b_pointer, FormatPlayerItemText(index, names.name_a, names.name_b)}};
+  // A failed pointer read gives -1, and the name read there fails in turn: the name is empty.
+  const auto pointers = session.ReadValues(
+      {{RecordElementAddress(address, kNameAElement), 4}, {RecordElementAddress(address, kNameBElement), 4}});
+  const GameAddress name_a_pointer = pointers[0].value_or(0xFFFFFFFFu);
+  const GameAddress name_b_pointer = pointers[1].value_or(0xFFFFFFFFu);
+  const std::string name_a = ReadName(session, name_a_pointer);
+  const std::string name_b = ReadName(session, name_b_pointer);
+  return {index, address, {name_a_pointer, name_b_pointer, FormatPlayerItemText(index, name_a, name_b)}};
 }
 
 SeenPlayer PlayerOperations::ListedRecord(std::uint32_t index) {
   return {index, RecordAddress(index), state_.Listed[index]};
 }
 
-bool PlayerOperations::StillShows(const SeenPlayer& player) {
-  const SeenPlayer now = SeeRecord(player.record);
+bool PlayerOperations::StillShows(GameSession& session, const SeenPlayer& player) {
+  const SeenPlayer now = SeeRecord(session, player.record);
   // The pointers tell apart two records that carry the same names, as when the game shifts
   // its records by one and neighbours share a name; the text tells a name rewritten in place.
   return now.record_address == player.record_address &&
@@ -127,39 +137,45 @@ bool PlayerOperations::StillShows(const SeenPlayer& player) {
          now.listed.name_b_pointer == player.listed.name_b_pointer && now.listed.item_text == player.listed.item_text;
 }
 
-bool PlayerOperations::TableStillListed() {
+bool PlayerOperations::TableStillListed(GameSession& session) {
   // The attachment is renewed only at the timer's tick; a roster loaded since would leave
   // the list and every write on a table the game has given up.
-  return game_.RenewPlayerTableBase() == state_.ListedTableBase;
+  // A table that has turned into something other than the player table since the fill is
+  // refused as the fill would refuse it.
+  return game_.RenewPlayerTableBase(session) == state_.ListedTableBase && !state_.ListedTableRefused &&
+         session.PlayerTableRecognised(state_.ListedTableBase);
 }
 
-bool PlayerOperations::RecordStillListed(std::uint32_t index) {
+bool PlayerOperations::RecordStillListed(GameSession& session, std::uint32_t index) {
   // The fill lists no record without names, so a record whose names are gone is stale too.
-  return index < state_.Listed.size() && StillShows(ListedRecord(index));
+  return index < state_.Listed.size() && StillShows(session, ListedRecord(index));
 }
 
-void PlayerOperations::RefillAsLastMade() {
-  if (state_.ListShowsFind) {
-    FindPlayers();
-  } else {
-    FillPlayerList();
-  }
-}
+void PlayerOperations::RefillAsLastMade(GameSession& session) { ShowPlayerTable(session, state_.ListShowsFind); }
 
-bool PlayerOperations::RefillIfStale(std::uint32_t index) {
-  if (TableStillListed() && RecordStillListed(index)) return false;
-  RefillAsLastMade();
+bool PlayerOperations::RefillIfStale(GameSession& session, std::uint32_t index) {
+  if (TableStillListed(session) && RecordStillListed(session, index)) return false;
+  RefillAsLastMade(session);
   return true;
 }
 
 void PlayerOperations::CopyPlayer() {
   const std::optional<std::uint32_t> index = TakeSelectedPlayer();
-  if (!index || RefillIfStale(*index)) return;
+  if (!index) return;
+  const std::unique_ptr<GameSession> session = game_.OpenSession();
+  if (RefillIfStale(*session, *index)) return;
   const GameAddress record = RecordAddress(*index);
+  std::vector<game::GameValue> elements;
+  for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
+    elements.push_back({RecordElementAddress(record, element), 4});
+  }
+  // The record in one read; where the game refuses it, each value as a read of its own gives it.
+  const auto values = session->ReadValues(elements);
   PlayerClipboard& clipboard = state_.Clipboard;
   clipboard.BeginCopy();
   for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
-    clipboard.StoreRead(element, game_.ReadDword(RecordElementAddress(record, element)));
+    const std::optional<std::uint32_t>& value = values[element];
+    clipboard.StoreRead(element, value ? std::optional<std::int32_t>(static_cast<std::int32_t>(*value)) : std::nullopt);
   }
 }
 
@@ -168,24 +184,27 @@ void PlayerOperations::PastePlayer(bool game_window_found) {
   // Pasting zeros from start-up or -1s from a failed read would wipe the target's data,
   // and without the game's window the process id may belong to another program.
   if (!index || !game_window_found || !state_.Clipboard.HoldsCompleteCopy()) return;
-  if (RefillIfStale(*index)) return;
+  const std::unique_ptr<GameSession> session = game_.OpenSession();
+  if (RefillIfStale(*session, *index)) return;
   const SeenPlayer target = ListedRecord(*index);
-  WriteEntry entry{WriteKind::kPaste, game_.Identity(), target, target, {}};
-  const auto& values = state_.Clipboard.Values();
+  std::vector<game::GameValue> pasted;
+  std::vector<std::uint32_t> after;
+  for (const std::uint8_t element : PastedElements()) {
+    pasted.push_back({RecordElementAddress(target.record_address, element), 4});
+    after.push_back(static_cast<std::uint32_t>(state_.Clipboard.Values()[element]));
+  }
   // What the record holds first, so that the paste can be taken back; a value that cannot
   // be read means the record is not what the list shows.
-  for (const std::uint8_t element : PastedElements()) {
-    const GameAddress address = RecordElementAddress(target.record_address, element);
-    const std::optional<std::int32_t> before = game_.ReadDword(address);
-    if (!before) return;
-    entry.values.push_back({address, 4, static_cast<std::uint32_t>(*before), static_cast<std::uint32_t>(values[element])});
+  const auto before = session->ReadValues(pasted);
+  WriteEntry entry{WriteKind::kPaste, game_.Identity(), target, target, {}};
+  for (std::size_t i = 0; i < pasted.size(); ++i) {
+    if (!before[i]) return;
+    entry.values.push_back({pasted[i].address, 4, *before[i], after[i]});
   }
-  bool wrote = false;
-  for (const WrittenValue& value : entry.values) {
-    if (game_.WriteDword(value.address, static_cast<std::int32_t>(value.after))) wrote = true;
-  }
+  // A refused write does not stop the others.
+  const std::vector<bool> written = session->WriteValues(pasted, after);
   // A paste the game refused whole changed nothing, and must not clear what could be redone.
-  if (wrote) state_.History.Record(std::move(entry));
+  if (std::find(written.begin(), written.end(), true) != written.end()) state_.History.Record(std::move(entry));
 }
 
 void PlayerOperations::PlayAsPlayer(bool game_window_found) {
@@ -193,22 +212,17 @@ void PlayerOperations::PlayAsPlayer(bool game_window_found) {
   if (!index || !game_window_found) return;
   // Cut to 16 bits, record 65541 would name record 5: another player than the one chosen.
   if (*index > kHighestCareerPlayerIndex) return;
-  if (RefillIfStale(*index)) return;
-  const GameAddress slot = game_.CareerPlayerSlot();
-  const std::optional<std::uint32_t> before = ReadValue(slot, 2);
+  const std::unique_ptr<GameSession> session = game_.OpenSession();
+  if (RefillIfStale(*session, *index)) return;
+  const game::GameValue slot{game_.CareerPlayerSlot(), 2};
+  const std::optional<std::uint32_t> before = session->ReadValue(slot);
   if (!before) return;
   // The slot names its player by number only. An undo must give the slot back to this
   // player, and the game may move its records before then.
-  const SeenPlayer career_before = SeeRecord(*before);
-  if (!WriteValue(slot, 2, *index)) return;
-  state_.History.Record(
-      {WriteKind::kPlayAs, game_.Identity(), career_before, ListedRecord(*index), {{slot, 2, *before, *index}}});
-}
-
-void PlayerOperations::FindPlayers() {
-  FillPlayerList();
-  state_.ShownRecords = KeepMatchingItems(list_, state_.Listed, search_.Content());
-  state_.ListShowsFind = true;
+  const SeenPlayer career_before = SeeRecord(*session, *before);
+  if (!session->WriteValue(slot, *index)) return;
+  state_.History.Record({WriteKind::kPlayAs, game_.Identity(), career_before, ListedRecord(*index),
+                         {{slot.address, slot.size, *before, *index}}});
 }
 
 }  // namespace quorvane::players

@@ -37,6 +37,9 @@ class PlayerOperations {
   // Refills the list with one item per record from record 0 up to the first record whose two
   // names are both empty or unreadable, and keeps what it saw of each in `Listed`. Opens the
   // game once for all its reads; the items are those of a read per pointer and per name.
+  // Lists nothing when the table is plainly not the player table
+  // (GameSession::PlayerTableRecognised); copy, paste, play-as, undo and redo then write
+  // nothing until a fill lists the table.
   void FillPlayerList();
 
   // CurrentPlayerIndex = the number at the start of the selected item's text (0 when none).
@@ -69,7 +72,8 @@ class PlayerOperations {
   // read first. A refused write is not kept for undo.
   void PlayAsPlayer(bool game_window_found);
 
-  // Refills the list, then keeps only the items containing the search box's text.
+  // Reads the table as FillPlayerList does, then lists only the items containing the search
+  // box's text; the list is built once, from the items' texts.
   void FindPlayers();
 
   // Takes back the newest paste or play-as not yet taken back, and selects the player whose
@@ -90,46 +94,46 @@ class PlayerOperations {
   void RedoLastWrite();
 
  private:
-  struct RecordNames {
-    GameAddress name_a_pointer;
-    GameAddress name_b_pointer;
-    std::string name_a;
-    std::string name_b;
-  };
-  RecordNames ReadRecordNames(GameAddress record);
-  std::string ReadName(GameAddress name_pointer);
+  // Each operation opens the game once (PlayerGameAccess::OpenSession) and hands the session
+  // to every helper below, so that none opens the game again.
+
+  // Reads the table as the fill does into Listed, noting where it lies; lists nothing when
+  // the session does not recognise the table as the player table.
+  void ReadPlayerTable(GameSession& session);
+  // Refills the list from the table: every record, or (`find`) those whose item holds the
+  // search box's text.
+  void ShowPlayerTable(GameSession& session, bool find);
+  std::string ReadName(GameSession& session, GameAddress name_pointer);
   // The selected item's player index (also stored in CurrentPlayerIndex); nothing, touching
   // nothing, when no item is selected.
   std::optional<std::uint32_t> TakeSelectedPlayer();
   GameAddress RecordAddress(std::uint32_t index);
   // Record `index` as the game shows it now: its address, name pointers and the item text
   // of its freshly read names.
-  SeenPlayer SeeRecord(std::uint32_t index);
+  SeenPlayer SeeRecord(GameSession& session, std::uint32_t index);
   // Record `index` as the last fill listed it (the fill must have listed it).
   SeenPlayer ListedRecord(std::uint32_t index);
   // True when `player`'s record lies where it did and shows the same name pointers and
   // item text now.
-  bool StillShows(const SeenPlayer& player);
+  bool StillShows(GameSession& session, const SeenPlayer& player);
   // Follows the pointer chain to the table again (the attachment keeps the result) and
-  // returns true when the table lies where the last fill found it.
-  bool TableStillListed();
+  // returns true when the table lies where the last fill found it and that fill did not
+  // refuse it.
+  bool TableStillListed(GameSession& session);
   // True when record `index` still holds the player the fill listed there: the same two
   // name pointers and the same item text from freshly read names. False when the fill
   // listed no such record or the names cannot be read.
-  bool RecordStillListed(std::uint32_t index);
+  bool RecordStillListed(GameSession& session, std::uint32_t index);
   // Refills the list as it was last made and returns true when the table has moved or
   // record `index` is not what the list shows; false, touching no record, otherwise.
-  bool RefillIfStale(std::uint32_t index);
+  bool RefillIfStale(GameSession& session, std::uint32_t index);
   // Refills the list as it was last made (a find again with the box's current text).
-  void RefillAsLastMade();
-  // The value `size` bytes wide at `address`; nothing when it cannot be read.
-  std::optional<std::uint32_t> ReadValue(GameAddress address, std::uint32_t size);
-  bool WriteValue(GameAddress address, std::uint32_t size, std::uint32_t value);
+  void RefillAsLastMade(GameSession& session);
   // True when `entry` may be taken back (undo) or applied again now (see UndoLastWrite).
-  bool EntryStillApplies(const WriteEntry& entry, bool undo);
+  bool EntryStillApplies(GameSession& session, const WriteEntry& entry, bool undo);
   // Writes every value of `entry` as before (undo) or after it (redo); true when every one
   // reads back so.
-  bool ApplyEntry(const WriteEntry& entry, bool undo);
+  bool ApplyEntry(GameSession& session, const WriteEntry& entry, bool undo);
   // Undoes (or redoes) the newest entry when it still applies; otherwise drops it and refills.
   void StepHistory(bool undo);
   // Selects the item of record `record` when the list shows it; CurrentPlayerIndex follows.

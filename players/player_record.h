@@ -1,20 +1,19 @@
 // Where the parts of a player record lie in the game. The record size itself is part of the
-// game link's layout (a hexadecimal text converted at each use), so it is passed in here.
+// game link's layout (a hexadecimal text converted at each use), so it is passed in here;
+// where the names lie is the game session's too (game/player_names.h).
 #pragma once
 
 #include <cstdint>
 
 #include "game/game_memory.h"
+#include "game/player_names.h"
 
 namespace quorvane::players {
 
 using game::GameAddress;
-
-// Dword elements of a record that hold the addresses of the two names.
-inline constexpr std::uint32_t kNameAElement = 0;
-inline constexpr std::uint32_t kNameBElement = 1;
-// Bytes read at a name address in one piece: 100 UTF-16 units, so longer names are cut.
-inline constexpr std::uint32_t kNameReadBytes = 200;
+using game::kNameAElement;
+using game::kNameBElement;
+using game::kNameReadBytes;
 
 // Address of record `index` of a table at `table_base` with records of `record_size` bytes,
 // modulo 2^32 (a negative index passed through uint32_t wraps the same way).

@@ -20,6 +20,9 @@ struct PlayerState {
   // Where the last fill found the table: a write checks that the game's pointer chain still
   // leads there.
   GameAddress ListedTableBase = 0;
+  // True when the last fill found there a table that is plainly not the player table and
+  // listed nothing: nothing is written to it.
+  bool ListedTableRefused = false;
   // The records the list box shows, in its order: every listed one after a fill, the
   // matches after a find.
   std::vector<std::uint32_t> ShownRecords;

@@ -1,42 +1,45 @@
 // Taking back and applying again what paste and play-as wrote, with the same care as the
 // writes themselves: the right game, the right player, and values the tool knows.
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "players/player_operations.h"
 
 namespace quorvane::players {
 
-std::optional<std::uint32_t> PlayerOperations::ReadValue(GameAddress address, std::uint32_t size) {
-  if (size == 4) {
-    const std::optional<std::int32_t> dword = game_.ReadDword(address);
-    if (!dword) return std::nullopt;
-    return static_cast<std::uint32_t>(*dword);
+namespace {
+
+// Where each value of `entry` lies in the game, in the entry's order.
+std::vector<game::GameValue> PlacesOf(const WriteEntry& entry) {
+  std::vector<game::GameValue> places;
+  for (const WrittenValue& value : entry.values) places.push_back({value.address, value.size});
+  return places;
+}
+
+// True when every value now read holds its before (undo) or after (redo), or either (`either`).
+bool AllHold(const std::vector<std::optional<std::uint32_t>>& now, const WriteEntry& entry, bool undo, bool either) {
+  for (std::size_t i = 0; i < entry.values.size(); ++i) {
+    const WrittenValue& value = entry.values[i];
+    if (!now[i]) return false;
+    const bool target = *now[i] == (undo ? value.before : value.after);
+    const bool other = *now[i] == (undo ? value.after : value.before);
+    if (!target && !(either && other)) return false;
   }
-  const ByteBuffer bytes = game_.ReadBytes(address, size);
-  if (bytes.size() != size) return std::nullopt;
-  std::uint32_t value = 0;
-  for (std::uint32_t i = size; i-- > 0;) value = value << 8 | bytes[i];
-  return value;
+  return true;
 }
 
-bool PlayerOperations::WriteValue(GameAddress address, std::uint32_t size, std::uint32_t value) {
-  if (size == 4) return game_.WriteDword(address, static_cast<std::int32_t>(value));
-  ByteBuffer bytes;
-  for (std::uint32_t i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-  return game_.WriteBytes(address, bytes);
-}
+}  // namespace
 
-bool PlayerOperations::EntryStillApplies(const WriteEntry& entry, bool undo) {
+bool PlayerOperations::EntryStillApplies(GameSession& session, const WriteEntry& entry, bool undo) {
   if (!(game_.Identity() == entry.game)) return false;
   // The player this step hands the change to: for a play-as undo, the one the slot named
   // before, whom the old number may no longer name.
-  if (!StillShows(undo ? entry.before : entry.after)) return false;
+  if (!StillShows(session, undo ? entry.before : entry.after)) return false;
   // A value the game changed since is the game's own now; one still as it was before is a
   // write that was refused or cut short, and is taken back all the same.
-  return std::all_of(entry.values.begin(), entry.values.end(), [this](const WrittenValue& value) {
-    const std::optional<std::uint32_t> now = ReadValue(value.address, value.size);
-    return now && (*now == value.before || *now == value.after);
-  });
+  return AllHold(session.ReadValues(PlacesOf(entry)), entry, undo, true);
 }
 
 void PlayerOperations::SelectShownRecord(std::uint32_t record) {
@@ -46,24 +49,25 @@ void PlayerOperations::SelectShownRecord(std::uint32_t record) {
   state_.CurrentPlayerIndex = static_cast<std::int32_t>(record);
 }
 
-bool PlayerOperations::ApplyEntry(const WriteEntry& entry, bool undo) {
+bool PlayerOperations::ApplyEntry(GameSession& session, const WriteEntry& entry, bool undo) {
+  const std::vector<game::GameValue> places = PlacesOf(entry);
+  std::vector<std::uint32_t> contents;
+  for (const WrittenValue& value : entry.values) contents.push_back(undo ? value.before : value.after);
   // A refused write does not stop the others, as in a paste: what was written is read back.
-  for (const WrittenValue& value : entry.values) WriteValue(value.address, value.size, undo ? value.before : value.after);
+  session.WriteValues(places, contents);
   // What the game holds now decides, not what the writes reported.
-  return std::all_of(entry.values.begin(), entry.values.end(), [this, undo](const WrittenValue& value) {
-    const std::optional<std::uint32_t> now = ReadValue(value.address, value.size);
-    return now && *now == (undo ? value.before : value.after);
-  });
+  return AllHold(session.ReadValues(places), entry, undo, false);
 }
 
 void PlayerOperations::StepHistory(bool undo) {
   std::optional<WriteEntry> entry = undo ? state_.History.TakeNewestToUndo() : state_.History.TakeNewestToRedo();
   if (!entry) return;
-  if (!TableStillListed() || !EntryStillApplies(*entry, undo)) {
-    RefillAsLastMade();
+  const std::unique_ptr<GameSession> session = game_.OpenSession();
+  if (!TableStillListed(*session) || !EntryStillApplies(*session, *entry, undo)) {
+    RefillAsLastMade(*session);
     return;
   }
-  if (!ApplyEntry(*entry, undo)) {
+  if (!ApplyEntry(*session, *entry, undo)) {
     // Refused, or done in part: the game still holds (some of) the state the step started
     // from, so the entry stays the newest on its own side and the selection stays. Every
     // value now holds its before or its after, so the same key can finish the step later,

@@ -1,5 +1,5 @@
-// The player operations' view of the game: the attachment's addresses, the game link's
-// memory primitives, each access one transfer, and read sessions over one opening.
+// The player operations' view of the game: the attachment as the last attach left it, and
+// one session of the game link per operation.
 #pragma once
 
 #include "players/player_game_access.h"
@@ -10,16 +10,11 @@ class GameLinkAccess : public players::PlayerGameAccess {
  public:
   players::GameIdentity Identity() override;
   players::GameAddress PlayerTableBase() override;
-  players::GameAddress RenewPlayerTableBase() override;
+  players::GameAddress RenewPlayerTableBase(players::GameSession& session) override;
   std::uint32_t PlayerRecordSize() override;
   players::GameAddress CareerPlayerSlot() override;
-  std::optional<std::int32_t> ReadDword(players::GameAddress address) override;
-  bool WriteDword(players::GameAddress address, std::int32_t value) override;
-  players::ByteBuffer ReadBytes(players::GameAddress address, std::uint32_t count) override;
-  bool WriteBytes(players::GameAddress address, const players::ByteBuffer& bytes) override;
   // One opening of the game whose process the last attach found.
-  std::unique_ptr<players::GameReadSession> OpenReadSession() override;
-  std::string NameText(const players::ByteBuffer& bytes) override;
+  std::unique_ptr<players::GameSession> OpenSession() override;
 };
 
 // Whether the last attach found the game's window (paste and play-as write only then).

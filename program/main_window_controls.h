@@ -1,15 +1,15 @@
-// The main window's list and search box as the player operations see them: the live
-// components reached through the frame's services.
+// The main window's components as the player operations reach them: their live windows,
+// looked up through the frame's services.
 #pragma once
 
-#include "players/player_list_box.h"
+#include <windows.h>
+
+#include "template/unit_id.h"
 
 namespace quorvane {
 
-// The player list (球员列表) of the main window.
-players::PlayerListBox& MainPlayerList();
-
-// The search box (球员列表寻找) of the main window: its live content.
-players::SearchTextBox& MainSearchBox();
+// The live window of the main window's component `component` (the player list
+// 球员列表, the search box 球员列表寻找); a missing one is the frame's run-time error.
+HWND MainWindowComponent(UnitId component);
 
 }  // namespace quorvane

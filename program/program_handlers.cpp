@@ -5,14 +5,13 @@
 #include "game/game_attach.h"
 #include "players/player_operations.h"
 #include "players/player_state.h"
+#include "app/live_windows/frame_link.h"
 #include "program/author_page.h"
 #include "program/author_pages.h"
 #include "program/form_ids.h"
 #include "program/game_link_access.h"
 #include "program/handler_offsets.h"
-#include "program/main_window_controls.h"
 #include "program/program_operations.h"
-#include "app/live_windows/frame_link.h"
 
 namespace quorvane {
 namespace {
@@ -21,14 +20,12 @@ constexpr uint32_t kTimerPeriodMs = 500;
 constexpr int32_t kTimerInterval = kFirstOwnProperty + 0;
 constexpr int32_t kListCurrentSelection = kFirstOwnProperty + 8;
 
-players::PlayerOperations Operations() { return ProgramPlayerOperations(); }
-
 HandlerResult MainWindowCreated(const int32_t*, int32_t) {
   const ServiceTable& services = Services();
   services.write_component_property(kMainWindowFormId, kClockUnitId, kTimerInterval, -1, kTimerPeriodMs, 0);
   game::AttachToGame();
   if (GameWindowFound()) {
-    Operations().FillPlayerList();
+    ProgramOperations()->FillPlayerList();
     services.write_component_property(kMainWindowFormId, kPlayerListUnitId, kListCurrentSelection, -1, 0, 0);
   }
   return {};
@@ -40,32 +37,32 @@ HandlerResult TimerTick(const int32_t*, int32_t) {
 }
 
 HandlerResult ListSelectionChanged(const int32_t*, int32_t) {
-  Operations().PlayerIndexOfItem();
+  ProgramOperations()->PlayerIndexOfItem();
   return {};
 }
 
 HandlerResult RefreshClicked(const int32_t*, int32_t) {
-  Operations().FillPlayerList();
+  ProgramOperations()->FillPlayerList();
   return {};
 }
 
 HandlerResult CopyClicked(const int32_t*, int32_t) {
-  Operations().CopyPlayer();
+  ProgramOperations()->CopyPlayer();
   return {};
 }
 
 HandlerResult PasteClicked(const int32_t*, int32_t) {
-  Operations().PastePlayer(GameWindowFound());
+  ProgramOperations()->PastePlayer(GameWindowFound());
   return {};
 }
 
 HandlerResult PlayAsClicked(const int32_t*, int32_t) {
-  Operations().PlayAsPlayer(GameWindowFound());
+  ProgramOperations()->PlayAsPlayer(GameWindowFound());
   return {};
 }
 
 HandlerResult FindClicked(const int32_t*, int32_t) {
-  Operations().FindPlayers();
+  ProgramOperations()->FindPlayers();
   return {};
 }
 

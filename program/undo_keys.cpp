@@ -46,9 +46,9 @@ bool HandleUndoKeys(const MSG& msg) {
   const bool repeat = (msg.lParam & (1L << 30)) != 0;
   if (repeat) return true;
   if (key == HistoryKey::kUndo) {
-    ProgramPlayerOperations().UndoLastWrite();
+    ProgramOperations()->UndoLastWrite();
   } else {
-    ProgramPlayerOperations().RedoLastWrite();
+    ProgramOperations()->RedoLastWrite();
   }
   return true;
 }

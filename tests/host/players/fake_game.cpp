@@ -12,12 +12,17 @@ namespace {
 constexpr std::uint64_t kPageSize = 0x1000;
 constexpr std::uint64_t kAddressSpaceEnd = std::uint64_t{1} << 32;
 
-// A read session of the fake: counts its opening and its closing.
-class FakeReadSession : public GameReadSession {
+// The transfers of one opening of the fake: counts its opening and its closing.
+class FakeTransfers : public game::GameTransfers {
  public:
-  explicit FakeReadSession(FakeGame& game) : game_(game) { ++game_.openings; }
-  ~FakeReadSession() override { ++game_.closings; }
-  ByteBuffer ReadBytes(GameAddress address, std::uint32_t count) override { return game_.SessionRead(address, count); }
+  explicit FakeTransfers(FakeGame& game) : game_(game) { ++game_.openings; }
+  ~FakeTransfers() override { ++game_.closings; }
+  bool Read(GameAddress address, std::uint8_t* out, std::uint32_t count) override {
+    return game_.SessionRead(address, out, count);
+  }
+  bool Write(GameAddress address, const std::uint8_t* bytes, std::uint32_t count) override {
+    return game_.SessionWrite(address, bytes, count);
+  }
 
  private:
   FakeGame& game_;
@@ -71,56 +76,58 @@ bool FakeGame::StillRunningForRead() {
   return !exited_;
 }
 
+bool FakeGame::Refused(const std::set<GameAddress>& refused, GameAddress address, std::uint32_t count) {
+  const auto first = refused.lower_bound(address);
+  return first != refused.end() && std::uint64_t{*first} < std::uint64_t{address} + count;
+}
+
 std::optional<std::int32_t> FakeGame::ReadDword(GameAddress address) {
   ++calls;
   ++single_reads;
-  if (!StillRunningForRead() || refused_reads.count(address) != 0) return std::nullopt;
+  if (!StillRunningForRead() || Refused(refused_reads, address, 4)) return std::nullopt;
   return PeekDword(address);
-}
-
-bool FakeGame::WriteDword(GameAddress address, std::int32_t value) {
-  ++calls;
-  const auto u = static_cast<std::uint32_t>(value);
-  return Store(address, {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-                         static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)});
 }
 
 ByteBuffer FakeGame::ReadBytes(GameAddress address, std::uint32_t count) {
   ++calls;
   ++single_reads;
-  if (!StillRunningForRead() || refused_reads.count(address) != 0) return {};
+  if (!StillRunningForRead() || Refused(refused_reads, address, count)) return {};
   ByteBuffer bytes(count);
   if (!Load(address, count, bytes.data())) return {};
   return bytes;
 }
 
-std::unique_ptr<GameReadSession> FakeGame::OpenReadSession() {
+std::unique_ptr<GameSession> FakeGame::OpenSession() {
   ++calls;
-  return std::make_unique<FakeReadSession>(*this);
+  return std::make_unique<GameSession>(std::make_unique<FakeTransfers>(*this), &FakeGame::NameText);
 }
 
-ByteBuffer FakeGame::SessionRead(GameAddress address, std::uint32_t count) {
+bool FakeGame::SessionRead(GameAddress address, std::uint8_t* out, std::uint32_t count) {
   ++calls;
   session_reads.emplace_back(address, count);
-  if (!StillRunningForRead() || refused_reads.count(address) != 0) return {};
-  ByteBuffer bytes(count);
-  if (!Load(address, count, bytes.data())) return {};
-  return bytes;
+  if (!StillRunningForRead() || Refused(refused_reads, address, count)) return false;
+  return Load(address, count, out);
 }
 
-bool FakeGame::WriteBytes(GameAddress address, const ByteBuffer& bytes) {
+bool FakeGame::SessionWrite(GameAddress address, const std::uint8_t* bytes, std::uint32_t count) {
   ++calls;
-  return Store(address, bytes);
-}
-
-bool FakeGame::Store(GameAddress address, const ByteBuffer& bytes) {
-  const bool succeeded = !exited_ && refused_writes.count(address) == 0 && Save(address, bytes);
-  writes.push_back({address, bytes, succeeded});
+  ++write_transfers;
+  const ByteBuffer written(bytes, bytes + count);
+  const bool succeeded = !exited_ && !Refused(refused_writes, address, count) && Save(address, written);
+  if (count <= 4) {
+    writes.push_back({address, written, succeeded});
+  } else if (!succeeded) {
+    ++refused_runs;
+  } else {
+    for (std::uint32_t at = 0; at < count; at += 4) {
+      const std::uint32_t size = std::min<std::uint32_t>(4, count - at);
+      writes.push_back({address + at, ByteBuffer(written.begin() + at, written.begin() + at + size), true});
+    }
+  }
   return succeeded;
 }
 
 std::string FakeGame::NameText(const ByteBuffer& bytes) {
-  ++calls;
   std::string text;
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     const unsigned unit = bytes[i] | (bytes[i + 1] << 8);

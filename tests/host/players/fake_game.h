@@ -1,8 +1,7 @@
 // A game's memory for host tests: mapped pages of bytes, as the game's memory can be read a
-// whole 4 KB page or not at all, reads and writes that fail where a page is missing or where
-// a test refuses them, a game that can exit after a given number of reads, a log of every
-// write attempted, and counts of every call the player operations make and of the game's
-// openings for read sessions.
+// whole 4 KB page or not at all, transfers that fail where a page is missing or where a test
+// refuses them, a game that can exit after a given number of reads, a log of every write,
+// and counts of every call the player operations make and of the game's openings.
 // Names are stored as UTF-16 units that stand for GBK characters one to one (an ASCII
 // byte, or lead << 8 | trail), so NameText can turn them back without a code page.
 #pragma once
@@ -36,7 +35,7 @@ class FakeGame : public PlayerGameAccess {
     ++calls;
     return table_base;
   }
-  GameAddress RenewPlayerTableBase() override {
+  GameAddress RenewPlayerTableBase(GameSession&) override {
     ++calls;
     ++renewals;
     if (table_base_now) table_base = *table_base_now;
@@ -50,12 +49,18 @@ class FakeGame : public PlayerGameAccess {
     ++calls;
     return career_slot;
   }
-  std::optional<std::int32_t> ReadDword(GameAddress address) override;
-  bool WriteDword(GameAddress address, std::int32_t value) override;
-  ByteBuffer ReadBytes(GameAddress address, std::uint32_t count) override;
-  bool WriteBytes(GameAddress address, const ByteBuffer& bytes) override;
-  std::unique_ptr<GameReadSession> OpenReadSession() override;
-  std::string NameText(const ByteBuffer& bytes) override;
+  // A session over one opening of the fake (counted in `openings` and `closings`), whose
+  // names are decoded by NameText.
+  std::unique_ptr<GameSession> OpenSession() override;
+
+  // Outside any session, for tests: one transfer each, as a game-link primitive makes.
+  std::optional<std::int32_t> ReadDword(GameAddress address);
+  ByteBuffer ReadBytes(GameAddress address, std::uint32_t count);
+  // The same as OpenSession: a session whose reads the page reader may use.
+  std::unique_ptr<GameSession> OpenReadSession() { return OpenSession(); }
+  // The fake's decoding of a name: its units back to the GBK bytes they stand for, up to
+  // the first NUL unit.
+  static std::string NameText(const ByteBuffer& bytes);
 
   // Maps every page that [start, start + size) touches, as zeros where it was not mapped
   // yet (the range must end at or below 2^32).
@@ -77,29 +82,36 @@ class FakeGame : public PlayerGameAccess {
   std::int32_t process_id = 1234;
   std::int32_t window = 0x10010;
   GameAddress career_slot = 0x0507EB38;
-  std::set<GameAddress> refused_reads;   // a transfer starting here fails
-  std::set<GameAddress> refused_writes;  // a transfer starting here fails
+  std::set<GameAddress> refused_reads;   // a transfer that covers this address fails
+  std::set<GameAddress> refused_writes;  // a transfer that covers this address fails
+  // The values the game was asked to write, in order. A transfer of one value (up to 4
+  // bytes) is one entry, whatever became of it; a run of several dwords that the game took
+  // is one entry per dword; a run it refused is counted in refused_runs and not logged,
+  // since the session then writes each of its values on its own, and those are logged.
   std::vector<Write> writes;
-  // Calls of the PlayerGameAccess interface and of its read sessions, each counted once.
+  std::size_t refused_runs = 0;
+  std::size_t write_transfers = 0;  // writes through a session, each counted once
+  // Calls of the PlayerGameAccess interface and transfers of its sessions, each counted once.
   std::size_t calls = 0;
-  std::size_t single_reads = 0;  // ReadDword and ReadBytes calls: each opens the game anew
-  std::size_t openings = 0;      // read sessions opened
-  std::size_t closings = 0;      // read sessions closed
-  // Every read made through a read session: address and count.
+  std::size_t single_reads = 0;  // ReadDword and ReadBytes calls outside a session
+  std::size_t openings = 0;      // sessions opened
+  std::size_t closings = 0;      // sessions closed
+  // Every read made through a session: address and count.
   std::vector<std::pair<GameAddress, std::uint32_t>> session_reads;
   // When set, the game exits once this many more reads (of any kind) have been made: every
   // read and write fails from then on.
   std::optional<std::size_t> exits_after_reads;
 
-  // A read through a read session (the session's ReadBytes).
-  ByteBuffer SessionRead(GameAddress address, std::uint32_t count);
+  // The transfers of a session (the fake's GameTransfers).
+  bool SessionRead(GameAddress address, std::uint8_t* out, std::uint32_t count);
+  bool SessionWrite(GameAddress address, const std::uint8_t* bytes, std::uint32_t count);
 
  private:
   using Page = std::vector<std::uint8_t>;
   // Counts a read towards exits_after_reads; false when the game has exited before it.
   bool StillRunningForRead();
-  // Writes and logs `bytes` at `address`; true when every byte was written.
-  bool Store(GameAddress address, const ByteBuffer& bytes);
+  // True when [address, address + count) covers an address of `refused`.
+  static bool Refused(const std::set<GameAddress>& refused, GameAddress address, std::uint32_t count);
   // Copies [address, address + count) out of or into the pages; false, copying nothing,
   // when a page of the range is missing or the range runs past 2^32.
   bool Load(GameAddress address, std::uint32_t count, std::uint8_t* out) const;

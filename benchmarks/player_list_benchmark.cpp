@@ -16,6 +16,7 @@
 
 #include "benchmarks/sampling_profiler.h"
 #include "game/game_attach.h"
+#include "game/opened_game.h"
 #include "players/player_clipboard.h"
 #include "players/player_operations.h"
 #include "players/player_record.h"
@@ -163,13 +164,11 @@ int main(int argc, char** argv) {
       BareName(game.id(), record, players::kNameAElement);
       BareName(game.id(), record, players::kNameBElement);
     });
-    // What paste adds to be taken back: the 148 values it overwrites, read one by one first.
-    const double before_image = MedianMs(runs, [&] {
-      for (const uint8_t element : players::PastedElements()) {
-        int32_t value = 0;
-        ReadFromGame(game.id(), players::RecordElementAddress(record, element), &value, sizeof(value));
-      }
-    });
+    // What paste adds to be taken back: the 148 values it overwrites, read first as paste
+    // reads them (one opening, the runs of adjacent values in one transfer each).
+    std::vector<game::GameValue> pasted;
+    for (const uint8_t element : players::PastedElements()) pasted.push_back({players::RecordElementAddress(record, element), 4});
+    const double before_image = MedianMs(runs, [&] { game::OpenGameSession(game.id())->ReadValues(pasted); });
     std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f   (%zu records)\n",
                 count, fill, bare, fill / bare, find, find / fill, limit, bare / limit, fill / limit, copy, paste,
                 play_as, check, before_image, bare_count);

@@ -184,14 +184,25 @@ void PlayerOperations::PastePlayer(bool game_window_found) {
   // Pasting zeros from start-up or -1s from a failed read would wipe the target's data,
   // and without the game's window the process id may belong to another program.
   if (!index || !game_window_found || !state_.Clipboard.HoldsCompleteCopy()) return;
+  PasteOnto(*index, state_.Clipboard.Values());
+}
+
+void PlayerOperations::PasteValues(const std::array<std::int32_t, kPlayerClipboardElements>& values,
+                                   bool game_window_found) {
+  const std::optional<std::uint32_t> index = TakeSelectedPlayer();
+  if (!index || !game_window_found) return;
+  PasteOnto(*index, values);
+}
+
+void PlayerOperations::PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values) {
   const std::unique_ptr<GameSession> session = game_.OpenSession();
-  if (RefillIfStale(*session, *index)) return;
-  const SeenPlayer target = ListedRecord(*index);
+  if (RefillIfStale(*session, index)) return;
+  const SeenPlayer target = ListedRecord(index);
   std::vector<game::GameValue> pasted;
   std::vector<std::uint32_t> after;
   for (const std::uint8_t element : PastedElements()) {
     pasted.push_back({RecordElementAddress(target.record_address, element), 4});
-    after.push_back(static_cast<std::uint32_t>(state_.Clipboard.Values()[element]));
+    after.push_back(static_cast<std::uint32_t>(values[element]));
   }
   // What the record holds first, so that the paste can be taken back; a value that cannot
   // be read means the record is not what the list shows.

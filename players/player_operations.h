@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "players/player_file.h"
 #include "players/player_game_access.h"
 #include "players/player_list_box.h"
 #include "players/player_state.h"
@@ -64,6 +65,16 @@ class PlayerOperations {
   // the list is stale or any of the 148 values cannot be read first; a refused write does
   // not stop the others. A paste whose every write was refused is not kept for undo.
   void PastePlayer(bool game_window_found);
+
+  // Writes `values` (element k: the value at offset 4 * k, as a copy holds them) over the
+  // selected player's record exactly as PastePlayer writes a complete copy: the same 148
+  // elements, the list check, the values before kept for undo. The clipboard is left alone.
+  void PasteValues(const std::array<std::int32_t, kPlayerClipboardElements>& values, bool game_window_found);
+
+  // The selected player's 152 dwords as a copy reads them and the two names as UTF-8, for a
+  // player file. Nothing when no item is selected, the list is stale (refilled as for copy)
+  // or any value cannot be read. The clipboard is left alone.
+  std::optional<PlayerFileRecord> ReadSelectedPlayer();
 
   // Writes the selected player's index as 16 bits, low byte first, at the career player
   // slot, after reading the slot, and the names of the record it names, for the write
@@ -127,6 +138,8 @@ class PlayerOperations {
   // Refills the list as it was last made and returns true when the table has moved or
   // record `index` is not what the list shows; false, touching no record, otherwise.
   bool RefillIfStale(GameSession& session, std::uint32_t index);
+  // The paste of PastePlayer and PasteValues onto record `index`, after their checks.
+  void PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values);
   // Refills the list as it was last made (a find again with the box's current text).
   void RefillAsLastMade(GameSession& session);
   // True when `entry` may be taken back (undo) or applied again now (see UndoLastWrite).

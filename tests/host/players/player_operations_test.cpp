@@ -209,6 +209,70 @@ TEST_F(PlayerOperationsTest, PasteWritesNothingWithoutACompleteCopyOrWithoutTheG
   EXPECT_EQ(game.writes.size(), kPastedElementCount);
 }
 
+TEST_F(PlayerOperationsTest, AFileOpenedOntoAPlayerWritesWhatAPasteOfTheSameValuesWritesAndLeavesTheClipboard) {
+  BuildPlayerTable(game, PlainPlayers(10));
+  operations.FillPlayerList();
+  SelectRecord(3);
+  operations.CopyPlayer();
+  SelectRecord(7);
+  operations.PastePlayer(true);
+  const std::vector<FakeGame::Write> pasted = game.writes;
+  ASSERT_EQ(pasted.size(), kPastedElementCount);
+  operations.UndoLastWrite();
+  ASSERT_EQ(game.PeekDword(Record(7) + 8), FakeRecordValue(7, 2));
+
+  // The clipboard now holds record 4; the file holds record 3 as saved.
+  SelectRecord(4);
+  operations.CopyPlayer();
+  const auto clipboard = state.Clipboard.Values();
+  SelectRecord(3);
+  const std::optional<PlayerFileRecord> saved = operations.ReadSelectedPlayer();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->name_a, "Adams");
+  EXPECT_EQ(saved->name_b, "Bo");
+  for (std::uint32_t k = 2; k < kPlayerClipboardElements; ++k) EXPECT_EQ(saved->values[k], FakeRecordValue(3, k));
+
+  game.writes.clear();
+  SelectRecord(7);
+  operations.PasteValues(saved->values, true);
+  ASSERT_EQ(game.writes.size(), pasted.size());
+  for (std::size_t w = 0; w < pasted.size(); ++w) {
+    EXPECT_EQ(game.writes[w].address, pasted[w].address);
+    EXPECT_EQ(game.writes[w].bytes, pasted[w].bytes);
+  }
+  EXPECT_EQ(state.Clipboard.Values(), clipboard);
+  // One undo entry, which gives record 7 back whole.
+  operations.UndoLastWrite();
+  EXPECT_EQ(game.PeekDword(Record(7) + 8), FakeRecordValue(7, 2));
+  EXPECT_EQ(game.PeekDword(Record(7) + 0x25C), FakeRecordValue(7, 151));
+  game.writes.clear();
+  operations.UndoLastWrite();
+  EXPECT_TRUE(game.writes.empty());
+
+  // Without the game's window nothing is written.
+  operations.PasteValues(saved->values, false);
+  EXPECT_TRUE(game.writes.empty());
+}
+
+TEST_F(PlayerOperationsTest, SavingReadsNothingIntoAFileWhenAnyValueCannotBeRead) {
+  BuildPlayerTable(game, PlainPlayers(10));
+  operations.FillPlayerList();
+  list.selection = -1;
+  EXPECT_FALSE(operations.ReadSelectedPlayer());
+  for (const std::uint32_t element : {2u, 5u, 151u}) {
+    SCOPED_TRACE(element);
+    game.refused_reads = {Record(3) + 4 * element};
+    SelectRecord(3);
+    EXPECT_FALSE(operations.ReadSelectedPlayer());
+  }
+  // A stored -1 is a value like any other.
+  game.refused_reads.clear();
+  game.PokeDword(Record(3) + 0x20, -1);
+  const std::optional<PlayerFileRecord> saved = operations.ReadSelectedPlayer();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->values[8], -1);
+}
+
 TEST_F(PlayerOperationsTest, StoredMinusOneIsCopiedAndARefusedWriteDoesNotStopThePaste) {
   BuildPlayerTable(game, PlainPlayers(10));
   operations.FillPlayerList();
@@ -301,6 +365,8 @@ TEST_F(PlayerOperationsTest, AStaleListTouchesNoRecordAndIsRefilledWithNothingSe
       {"copy", [](PlayerOperations& o) { o.CopyPlayer(); }},
       {"paste", [](PlayerOperations& o) { o.PastePlayer(true); }},
       {"play as", [](PlayerOperations& o) { o.PlayAsPlayer(true); }},
+      {"save to a file", [](PlayerOperations& o) { EXPECT_FALSE(o.ReadSelectedPlayer()); }},
+      {"open a file", [](PlayerOperations& o) { o.PasteValues({}, true); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);

@@ -1,0 +1,149 @@
+#include "players/player_file.h"
+
+#include <limits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace quorvane::players {
+namespace {
+
+// Keeps the fields in the order written, so that a saved file reads top down as documented.
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<std::int64_t, 4> kKeptElements = {0, 1, 5, 17};
+
+PlayerFileReading Refused(PlayerFileRefusal refusal) { return {std::nullopt, refusal}; }
+
+// The member `name` of `object`, or null when there is none.
+const Json* Member(const Json& object, const char* name) {
+  const auto found = object.find(name);
+  return found == object.end() ? nullptr : &*found;
+}
+
+// A whole number that fits int64; nothing for anything else (floats, unsigned past int64).
+std::optional<std::int64_t> WholeNumber(const Json* value) {
+  if (value == nullptr || !value->is_number_integer()) return std::nullopt;
+  if (value->is_number_unsigned()) {
+    const auto number = value->get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    return static_cast<std::int64_t>(number);
+  }
+  return value->get<std::int64_t>();
+}
+
+bool KeptAsThisProgramKeeps(const Json& kept) {
+  if (!kept.is_array() || kept.size() != kKeptElements.size()) return false;
+  for (std::size_t i = 0; i < kKeptElements.size(); ++i) {
+    if (WholeNumber(&kept[i]) != kKeptElements[i]) return false;
+  }
+  return true;
+}
+
+// The named string member of `names`; nothing when it is missing or not a string.
+std::optional<std::string> NameField(const Json& names, const char* name) {
+  const Json* value = Member(names, name);
+  if (value == nullptr || !value->is_string()) return std::nullopt;
+  return value->get<std::string>();
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      code = lead & 0x07;
+    } else {
+      return false;  // a continuation byte first, or a lead byte no form uses
+    }
+    if (text.size() - i < length) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms would let two spellings of one character pass; surrogates are no
+    // characters of their own.
+    if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
+        (code >= 0xD800 && code <= 0xDFFF)) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::optional<std::string> EncodePlayerFile(const PlayerFileRecord& record) {
+  // The library refuses to write text that is not UTF-8 by throwing; ask first.
+  if (!IsUtf8(record.name_a) || !IsUtf8(record.name_b)) return std::nullopt;
+  Json file = Json::object();
+  file["format"] = kPlayerFileFormat;
+  file["version"] = kPlayerFileVersion;
+  file["record_size"] = kPlayerFileRecordSize;
+  file["kept"] = kKeptElements;
+  file["names"] = Json::object();
+  file["names"]["a"] = record.name_a;
+  file["names"]["b"] = record.name_b;
+  file["values"] = record.values;
+  return file.dump(2) + "\n";
+}
+
+PlayerFileReading DecodePlayerFile(std::string_view bytes) {
+  if (bytes.size() > kPlayerFileMaxBytes) return Refused(PlayerFileRefusal::kTooLarge);
+  if (!IsUtf8(bytes)) return Refused(PlayerFileRefusal::kNotUtf8);
+  // No exceptions: text that is not JSON gives a discarded value.
+  const Json file = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
+  if (!file.is_object()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+
+  const Json* format = Member(file, "format");
+  if (format == nullptr || !format->is_string()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  if (format->get_ref<const std::string&>() != kPlayerFileFormat) return Refused(PlayerFileRefusal::kOtherFormat);
+  const std::optional<std::int64_t> version = WholeNumber(Member(file, "version"));
+  if (!version || *version < 1) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  if (*version > kPlayerFileVersion) return Refused(PlayerFileRefusal::kNewerVersion);
+
+  const Json* record_size = Member(file, "record_size");
+  if (record_size == nullptr || !record_size->is_number()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  if (WholeNumber(record_size) != kPlayerFileRecordSize) return Refused(PlayerFileRefusal::kOtherRecordSize);
+  const Json* kept = Member(file, "kept");
+  if (kept == nullptr || !kept->is_array()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  if (!KeptAsThisProgramKeeps(*kept)) return Refused(PlayerFileRefusal::kOtherKept);
+
+  const Json* names = Member(file, "names");
+  if (names == nullptr || !names->is_object()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  std::optional<std::string> name_a = NameField(*names, "a");
+  std::optional<std::string> name_b = NameField(*names, "b");
+  if (!name_a || !name_b) return Refused(PlayerFileRefusal::kNotPlayerFile);
+
+  const Json* values = Member(file, "values");
+  if (values == nullptr || !values->is_array()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  if (values->size() != kPlayerClipboardElements) return Refused(PlayerFileRefusal::kWrongValueCount);
+  PlayerFileRecord record;
+  for (std::size_t k = 0; k < kPlayerClipboardElements; ++k) {
+    const std::optional<std::int64_t> value = WholeNumber(&(*values)[k]);
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max()) {
+      return Refused(PlayerFileRefusal::kValueOutOfRange);
+    }
+    record.values[k] = static_cast<std::int32_t>(*value);
+  }
+  record.name_a = std::move(*name_a);
+  record.name_b = std::move(*name_b);
+  return {std::move(record), PlayerFileRefusal::kNotPlayerFile};
+}
+
+}  // namespace quorvane::players

@@ -1,0 +1,37 @@
+// The player operation behind saving a player file: the selected record read whole.
+#include <memory>
+#include <vector>
+
+#include "players/player_file_name.h"
+#include "players/player_operations.h"
+#include "players/player_record.h"
+
+namespace quorvane::players {
+
+std::optional<PlayerFileRecord> PlayerOperations::ReadSelectedPlayer() {
+  const std::optional<std::uint32_t> index = TakeSelectedPlayer();
+  if (!index) return std::nullopt;
+  const std::unique_ptr<GameSession> session = game_.OpenSession();
+  if (RefillIfStale(*session, *index)) return std::nullopt;
+  const GameAddress record = RecordAddress(*index);
+  std::vector<game::GameValue> elements;
+  for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
+    elements.push_back({RecordElementAddress(record, element), 4});
+  }
+  const auto values = session->ReadValues(elements);
+  PlayerFileRecord file;
+  // A file must never hold -1 for a value the game did not give: one failed read, no file.
+  for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
+    if (!values[element]) return std::nullopt;
+    file.values[element] = static_cast<std::int32_t>(*values[element]);
+  }
+  // The names as the game holds them, UTF-16: through GBK a character outside it would be
+  // lost. A name that cannot be read is empty, as in the list, which the check above matched.
+  file.name_a = Utf8FromUtf16Le(
+      session->ReadBytes(static_cast<GameAddress>(file.values[kNameAElement]), kNameReadBytes));
+  file.name_b = Utf8FromUtf16Le(
+      session->ReadBytes(static_cast<GameAddress>(file.values[kNameBElement]), kNameReadBytes));
+  return file;
+}
+
+}  // namespace quorvane::players

@@ -11,6 +11,7 @@
 #include "app/process/service_table.h"
 #include "program/embedded_template.h"
 #include "program/form_ids.h"
+#include "program/player_file_keys.h"
 #include "program/program_handlers.h"
 #include "program/undo_keys.h"
 #include "widgets/runtime_libraries.h"
@@ -20,6 +21,9 @@ namespace {
 using namespace quorvane;
 
 void ProgramCleanup() {}
+
+// The main window's keys: the write history's, then player files'.
+bool HandleProgramKeys(const MSG& msg) { return HandleUndoKeys(msg) || HandlePlayerFileKeys(msg); }
 
 FrameStartup ProgramStartup() {
   FrameStartup startup;
@@ -40,7 +44,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   services.auxiliary_call(kAuxInitialiseFrame, reinterpret_cast<intptr_t>(&startup), 0);
   _fpreset();
   services.auxiliary_call(kAuxSetCleanupRoutine, reinterpret_cast<intptr_t>(&ProgramCleanup), 0);
-  SetProgramMessageFilter(&HandleUndoKeys);
+  SetProgramMessageFilter(&HandleProgramKeys);
   services.load_start_window(kMainWindowFormId);
   services.run_message_loop();
   // The normal end: the end sequence, then the quit message's code.

@@ -1,0 +1,82 @@
+#include "program/player_file_commands.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "players/player_file.h"
+#include "players/player_file_messages.h"
+#include "players/player_file_name.h"
+#include "text/gbk_text.h"
+#include "text/utf8_text.h"
+#include "program/game_link_access.h"
+#include "program/main_window_controls.h"
+#include "program/main_window_keys.h"
+#include "program/player_file_dialogs.h"
+#include "program/program_operations.h"
+#include "program/whole_file.h"
+
+namespace quorvane {
+namespace {
+
+constexpr const char* kSaveTitle = "导出球员";
+constexpr const char* kOpenTitle = "导入球员";
+
+void Tell(std::wstring_view text, const char* gbk_title) {
+  const std::wstring message(text);
+  ::MessageBoxW(MainWindowPart(0), message.c_str(), WideFromGbk(gbk_title).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+// Whether there is a player to act on at all: as for paste, nothing happens without one.
+bool PlayerChosenAndGameFound() { return MainPlayerList().CurrentSelection() >= 0 && GameWindowFound(); }
+
+}  // namespace
+
+void SavePlayerFile() {
+  if (!PlayerChosenAndGameFound()) return;
+  const std::optional<players::PlayerFileRecord> record = ProgramPlayerOperations().ReadSelectedPlayer();
+  if (!record) {
+    // A stale list has been refilled with nothing selected: the user chooses again, as after
+    // a copy. Otherwise a value could not be read, and a file must never hold a guess.
+    if (MainPlayerList().CurrentSelection() >= 0) {
+      Tell(WideFromGbk("无法读取这个球员的全部数据，没有保存文件。"), kSaveTitle);
+    }
+    return;
+  }
+  const std::optional<std::string> bytes = players::EncodePlayerFile(*record);
+  if (!bytes) return;  // names come from UTF-16, so they are always UTF-8
+  const std::wstring proposed = WideFromUtf8(players::ProposedPlayerFileName(record->name_a, record->name_b));
+  const std::optional<std::wstring> path = AskPlayerFileSavePath(MainWindowPart(0), proposed);
+  if (!path) return;
+  const DWORD error = WriteFileWhole(*path, *bytes);
+  if (error != 0) {
+    Tell(WideFromGbk("球员文件没有保存，原有的文件没有改变。") + L"\n\n" + *path + L"\n" + SystemErrorText(error),
+         kSaveTitle);
+  }
+}
+
+void OpenPlayerFile() {
+  if (!PlayerChosenAndGameFound()) return;
+  const std::optional<std::wstring> path = AskPlayerFileOpenPath(MainWindowPart(0));
+  if (!path) return;
+  const SmallFileReading file = ReadSmallFile(*path, players::kPlayerFileMaxBytes);
+  players::PlayerFileReading reading;
+  if (file.too_large) {
+    reading.refusal = players::PlayerFileRefusal::kTooLarge;
+  } else if (!file.bytes) {
+    reading.refusal = players::PlayerFileRefusal::kUnreadable;
+  } else {
+    reading = players::DecodePlayerFile(*file.bytes);
+  }
+  if (!reading.record) {
+    std::wstring text = WideFromGbk(players::PlayerFileRefusalMessage(reading.refusal)) + L"\n\n" + *path;
+    if (!file.bytes && !file.too_large) text += L"\n" + SystemErrorText(file.error);
+    Tell(text, kOpenTitle);
+    return;
+  }
+  ProgramPlayerOperations().PasteValues(reading.record->values, GameWindowFound());
+}
+
+}  // namespace quorvane

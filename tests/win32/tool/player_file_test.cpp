@@ -1,0 +1,385 @@
+// Player files end to end, against the stand-in, by real keys and the system's real dialogs:
+// a player saved with Ctrl+S and opened onto another with Ctrl+O is a paste of the one onto
+// the other, taken back exactly by Ctrl+Z; a file of a later version and one cut in half are
+// refused with a message box and write nothing; the context menu saves a player named in
+// Chinese into a folder named in Chinese (under both locales); and the keys stay away from
+// the search box and the help window.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "players/player_file.h"
+#include "players/player_file_name.h"
+#include "standin/roster.h"
+#include "tests/win32/support/second_locale.h"
+#include "tests/win32/support/real_input.h"
+#include "tests/win32/support/standin_game.h"
+#include "tests/win32/support/wine_pace.h"
+#include "tests/win32/tool/game_table_view.h"
+#include "tests/win32/tool/tool_session.h"
+
+namespace quorvane::test {
+namespace {
+
+constexpr uint32_t kPlayers = 40;
+// The file name box of the system's file dialogs (cmb13, a combo box with an edit in it,
+// or edt1 in older templates).
+constexpr int kFileNameCombo = 0x47C;
+constexpr int kFileNameEdit = 0x480;
+// The text of a message box.
+constexpr int kMessageBoxText = 0xFFFF;
+
+std::wstring WideFromUtf8(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+  return wide;
+}
+
+std::string Utf8Of(const std::u16string& text) {
+  game::ByteBuffer bytes;
+  for (const char16_t unit : text) {
+    bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(unit >> 8));
+  }
+  return players::Utf8FromUtf16Le(bytes);
+}
+
+std::wstring TextOf(HWND window) {
+  wchar_t text[2048] = {};
+  const LRESULT copied = ::SendMessageW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+  return std::wstring(text, copied > 0 ? static_cast<size_t>(copied) : 0);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  ::GetClassNameW(window, name, 64);
+  return name;
+}
+
+// Every shown top-level window of `process` of class `class_name`.
+std::vector<HWND> ProcessWindows(DWORD process, const std::wstring& class_name) {
+  struct Search {
+    DWORD process;
+    const std::wstring* class_name;
+    std::vector<HWND> found;
+  } search{process, &class_name, {}};
+  ::EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL CALLBACK {
+        auto& s = *reinterpret_cast<Search*>(data);
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        if (owner == s.process && ::IsWindowVisible(window) && ClassOf(window) == *s.class_name) {
+          s.found.push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// A shown top-level window of `process` of class `class_name` for which `fits` holds; null
+// when there is none.
+template <typename Fits>
+HWND FindProcessWindow(DWORD process, const wchar_t* class_name, Fits fits) {
+  for (HWND window : ProcessWindows(process, class_name)) {
+    if (fits(window)) return window;
+  }
+  return nullptr;
+}
+
+// The edit control of a file dialog's name box (under Wine an Edit in a ComboBox in a
+// ComboBoxEx32, all three cmb13; an edt1 of its own in older templates); null when `dialog`
+// has none.
+HWND FileNameEdit(HWND dialog) {
+  HWND box = ::GetDlgItem(dialog, kFileNameCombo);
+  if (box == nullptr) return ::GetDlgItem(dialog, kFileNameEdit);
+  if (ClassOf(box) == L"Edit") return box;
+  HWND edit = nullptr;
+  ::EnumChildWindows(
+      box,
+      [](HWND child, LPARAM found) -> BOOL CALLBACK {
+        if (ClassOf(child) != L"Edit") return TRUE;
+        *reinterpret_cast<HWND*>(found) = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&edit));
+  return edit;
+}
+
+std::string ReadFileBytes(const std::wstring& path) {
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string bytes(1 << 20, '\0');
+  DWORD done = 0;
+  ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
+  ::CloseHandle(file);
+  bytes.resize(done);
+  return bytes;
+}
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD done = 0;
+  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
+  ::CloseHandle(file);
+  ASSERT_EQ(done, bytes.size());
+}
+
+bool FileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+class PlayerFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+    folder_ = FullPath(L"player-file-test-球员文件夹");
+    RemoveFolder();
+    ASSERT_TRUE(::CreateDirectoryW(folder_.c_str(), nullptr));
+    game_ = StandinGame::Start(L"--players 40");
+    ASSERT_TRUE(game_.ready());
+    tool_ = ToolSession::Start();
+    ASSERT_NE(tool_.main(), nullptr);
+    ASSERT_TRUE(tool_.WaitForListCount(kPlayers, 20000));
+  }
+  void TearDown() override {
+    if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
+    RemoveFolder();
+  }
+
+  static std::wstring FullPath(const std::wstring& relative) {
+    wchar_t full[MAX_PATH] = {};
+    ::GetFullPathNameW(relative.c_str(), MAX_PATH, full, nullptr);
+    return full;
+  }
+  void RemoveFolder() {
+    WIN32_FIND_DATAW found = {};
+    HANDLE search = ::FindFirstFileW((folder_ + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        ::DeleteFileW((folder_ + L"\\" + found.cFileName).c_str());
+      } while (::FindNextFileW(search, &found));
+      ::FindClose(search);
+    }
+    ::RemoveDirectoryW(folder_.c_str());
+  }
+  std::wstring In(const std::wstring& name) const { return folder_ + L"\\" + name; }
+  std::vector<std::vector<uint32_t>> Table() const { return TableDwords(game_, kPlayers); }
+  void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
+
+  // Brings the tool's main window forward as it was, without a click (a click on the list
+  // would select the item under it).
+  void Activate() {
+    ::SetForegroundWindow(tool_.main());
+    WaitUntil(3000, [&] { return ::GetForegroundWindow() == tool_.main(); });
+  }
+  // The file dialog the tool shows, once it is up; null when none came.
+  HWND WaitForFileDialog() {
+    HWND dialog = nullptr;
+    WaitUntil(20000, [&] {
+      dialog = FindProcessWindow(tool_.process().id(), L"#32770",
+                                 [](HWND window) { return FileNameEdit(window) != nullptr; });
+      return dialog != nullptr;
+    });
+    return dialog;
+  }
+  // The message box titled `title` the tool shows; null when none came.
+  HWND WaitForMessageBox(const std::wstring& title) {
+    HWND box = nullptr;
+    WaitUntil(20000, [&] {
+      box = FindProcessWindow(tool_.process().id(), L"#32770", [&](HWND window) {
+        return TextOf(window) == title && ::GetDlgItem(window, kMessageBoxText) != nullptr;
+      });
+      return box != nullptr;
+    });
+    return box;
+  }
+  // Types `path` over the name box's text as real keys, and Enter; true when the dialog went.
+  bool ChooseInDialog(HWND dialog, const std::wstring& path) const {
+    HWND edit = FileNameEdit(dialog);
+    ::SetForegroundWindow(dialog);
+    WaitUntil(3000, [&] { return ::GetForegroundWindow() == dialog; });
+    // The dialog opens with the name box focused and its text selected; the keys replace it.
+    ::SendMessageW(edit, EM_SETSEL, 0, -1);
+    tool_.Type(path);
+    if (!WaitUntil(5000, [&] { return TextOf(edit) == path; })) {
+      ADD_FAILURE() << "the name box holds " << ::testing::PrintToString(TextOf(edit));
+      return false;
+    }
+    PressKey(VK_RETURN);
+    return WaitUntil(10000, [&] { return !::IsWindow(dialog); });
+  }
+  // Ctrl+S on the selected player and the dialog's proposed name; saves as `path`.
+  std::wstring SaveSelectedWithKeys(const std::wstring& path) {
+    Activate();
+    PressKeyWith({VK_CONTROL}, 'S');
+    return SaveInDialog(path);
+  }
+  std::wstring SaveInDialog(const std::wstring& path) {
+    HWND dialog = WaitForFileDialog();
+    EXPECT_NE(dialog, nullptr) << "no Save dialog";
+    if (dialog == nullptr) return {};
+    const std::wstring proposed = TextOf(FileNameEdit(dialog));
+    EXPECT_TRUE(ChooseInDialog(dialog, path));
+    EXPECT_TRUE(WaitUntil(10000, [&] { return FileExists(path); })) << "no file written";
+    return proposed;
+  }
+  // Ctrl+O on the selected player, opening `path`.
+  void OpenWithKeys(const std::wstring& path) {
+    Activate();
+    PressKeyWith({VK_CONTROL}, 'O');
+    HWND dialog = WaitForFileDialog();
+    ASSERT_NE(dialog, nullptr) << "no Open dialog";
+    EXPECT_TRUE(ChooseInDialog(dialog, path));
+  }
+
+  std::wstring folder_;
+  StandinGame game_;
+  ToolSession tool_;
+};
+
+TEST_F(PlayerFiles, Record3SavedAndOpenedOntoRecord11IsAPasteOf3Onto11AndCtrlZGivesTheTableBack) {
+  const standin::Roster roster = standin::GenerateRoster(kPlayers);
+  const auto before = Table();
+  Select(3);
+  const std::wstring path = In(L"record 3.qvp");
+  const std::wstring proposed = SaveSelectedWithKeys(path);
+  // Record 3's name A is longer than 100 units: the proposal is cut there.
+  EXPECT_EQ(proposed, WideFromUtf8(players::ProposedPlayerFileName(Utf8Of(roster.records[3].name_a),
+                                                                   Utf8Of(roster.records[3].name_b))));
+  const players::PlayerFileReading saved = players::DecodePlayerFile(ReadFileBytes(path));
+  ASSERT_TRUE(saved.record);
+  for (uint32_t k = 0; k < kRecordDwords; ++k) EXPECT_EQ(static_cast<uint32_t>(saved.record->values[k]), before[3][k]);
+  // The tool reads at most 100 units of a name, as the list shows it.
+  EXPECT_EQ(saved.record->name_a, Utf8Of(roster.records[3].name_a.substr(0, 100)));
+  EXPECT_EQ(saved.record->name_b, Utf8Of(roster.records[3].name_b));
+  EXPECT_EQ(Table(), before) << "saving wrote into the game";
+
+  Select(11);
+  OpenWithKeys(path);
+  auto pasted = before;
+  pasted[11] = PastedRecord(before[3], before[11]);
+  ASSERT_TRUE(WaitUntil(10000, [&] { return Table() == pasted; }));
+
+  // The tool's clipboard is as it was: empty, so a paste now writes nothing.
+  Select(12);
+  tool_.Click(tool_.Control(kPasteButton));
+  ASSERT_TRUE(tool_.EarlierInputHandled());
+  EXPECT_EQ(Table(), pasted) << "the open filled the clipboard";
+
+  Activate();
+  PressKeyWith({VK_CONTROL}, 'Z');
+  EXPECT_TRUE(WaitUntil(10000, [&] { return Table() == before; })) << "Ctrl+Z did not give the table back";
+  PressKeyWith({VK_CONTROL}, 'Y');
+  EXPECT_TRUE(WaitUntil(10000, [&] { return Table() == pasted; })) << "Ctrl+Y did not write it again";
+}
+
+TEST_F(PlayerFiles, AFileOfALaterVersionOrCutInHalfIsRefusedWithAMessageAndWritesNothing) {
+  Select(3);
+  const std::wstring saved = In(L"record 3.qvp");
+  SaveSelectedWithKeys(saved);
+  const std::string bytes = ReadFileBytes(saved);
+  std::string later = bytes;
+  const size_t version = later.find("\"version\": 1");
+  ASSERT_NE(version, std::string::npos);
+  later.replace(version, 12, "\"version\": 2");
+  struct Case {
+    const wchar_t* name;
+    std::string bytes;
+    const wchar_t* message;
+  };
+  const Case cases[] = {
+      {L"later.qvp", later, L"这个球员文件来自更新的版本，本工具无法读取，球员没有改变。"},
+      {L"half.qvp", bytes.substr(0, bytes.size() / 2), L"这个文件不是球员文件，球员没有改变。"},
+  };
+  const auto before = Table();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(In(c.name), c.bytes);
+    Select(11);
+    OpenWithKeys(In(c.name));
+    HWND box = WaitForMessageBox(L"导入球员");
+    ASSERT_NE(box, nullptr) << "no message box";
+    const std::wstring text = TextOf(::GetDlgItem(box, kMessageBoxText));
+    EXPECT_EQ(text.substr(0, text.find(L'\n')), c.message);
+    ::SetForegroundWindow(box);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil(5000, [&] { return !::IsWindow(box); }));
+    ASSERT_TRUE(tool_.EarlierInputHandled());
+    EXPECT_EQ(Table(), before) << "a refused file was written";
+  }
+}
+
+TEST_F(PlayerFiles, TheContextMenuSavesAChineseNamedPlayerUnderItsNameIntoAChineseFolder) {
+  const standin::Roster roster = standin::GenerateRoster(kPlayers);
+  const auto& names = roster.records[standin::kChineseRecord];
+  const std::wstring name =
+      WideFromUtf8(players::ProposedPlayerFileName(Utf8Of(names.name_a), Utf8Of(names.name_b)));
+  Select(standin::kChineseRecord);
+  RECT list = {};
+  ::GetWindowRect(tool_.Control(kPlayerList), &list);
+  // A right click on the list, then the first item (导出球员...) chosen by keys.
+  const POINT at = {list.left + 40, list.top + 10};
+  MovePointerTo(at);
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+  ::SendInput(2, click, sizeof(INPUT));
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitUntil(10000, [&] {
+    menu = FindProcessWindow(tool_.process().id(), L"#32768", [](HWND) { return true; });
+    return menu != nullptr;
+  })) << "no context menu";
+  PressKey(VK_DOWN);
+  PressKey(VK_RETURN);
+  const std::wstring path = In(name + L".qvp");
+  EXPECT_EQ(SaveInDialog(path), name);
+  const players::PlayerFileReading saved = players::DecodePlayerFile(ReadFileBytes(path));
+  ASSERT_TRUE(saved.record);
+  EXPECT_EQ(SecondLocaleMismatchIn(tool_.process().handle(), "the tool"), "");
+  EXPECT_EQ(saved.record->name_a, Utf8Of(names.name_a));
+  EXPECT_EQ(saved.record->name_b, Utf8Of(names.name_b));
+}
+
+TEST_F(PlayerFiles, ShiftF10AndTheMenuKeyOpenTheMenuAndTheKeysDoNothingInTheSearchBoxOrWithHelpOpen) {
+  const auto menu_shown = [&] {
+    return FindProcessWindow(tool_.process().id(), L"#32768", [](HWND) { return true; }) != nullptr;
+  };
+  Select(3);
+  for (const bool shift_f10 : {true, false}) {
+    SCOPED_TRACE(shift_f10 ? "Shift+F10" : "menu key");
+    Activate();
+    if (shift_f10) {
+      PressKeyWith({VK_SHIFT}, VK_F10);
+    } else {
+      PressKey(VK_APPS);
+    }
+    EXPECT_TRUE(WaitUntil(10000, menu_shown)) << "no context menu";
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil(5000, [&] { return !menu_shown(); }));
+  }
+
+  const auto dialog_shown = [&] {
+    return FindProcessWindow(tool_.process().id(), L"#32770",
+                             [](HWND window) { return FileNameEdit(window) != nullptr; }) != nullptr;
+  };
+  tool_.Click(tool_.Control(kSearchBox));
+  PressKeyWith({VK_CONTROL}, 'S');
+  PressKeyWith({VK_CONTROL}, 'O');
+  HWND help = tool_.OpenHelp();
+  ASSERT_NE(help, nullptr);
+  PressKeyWith({VK_CONTROL}, 'S');
+  PressKeyWith({VK_CONTROL}, 'O');
+  ASSERT_TRUE(tool_.CloseHelp(help));
+  ASSERT_TRUE(tool_.EarlierInputHandled());
+  EXPECT_FALSE(dialog_shown()) << "a key acted in the search box or over the help window";
+}
+
+}  // namespace
+}  // namespace quorvane::test

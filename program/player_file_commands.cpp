@@ -12,7 +12,7 @@
 #include "text/gbk_text.h"
 #include "text/utf8_text.h"
 #include "program/game_link_access.h"
-#include "program/main_window_controls.h"
+#include "program/form_ids.h"
 #include "program/main_window_keys.h"
 #include "program/player_file_dialogs.h"
 #include "program/program_operations.h"
@@ -29,18 +29,23 @@ void Tell(std::wstring_view text, const char* gbk_title) {
   ::MessageBoxW(MainWindowPart(0), message.c_str(), WideFromGbk(gbk_title).c_str(), MB_OK | MB_ICONWARNING);
 }
 
+bool PlayerSelected() {
+  HWND list = MainWindowPart(kPlayerListUnitId);
+  return list != nullptr && ::SendMessageW(list, LB_GETCURSEL, 0, 0) >= 0;
+}
+
 // Whether there is a player to act on at all: as for paste, nothing happens without one.
-bool PlayerChosenAndGameFound() { return MainPlayerList().CurrentSelection() >= 0 && GameWindowFound(); }
+bool PlayerChosenAndGameFound() { return PlayerSelected() && GameWindowFound(); }
 
 }  // namespace
 
 void SavePlayerFile() {
   if (!PlayerChosenAndGameFound()) return;
-  const std::optional<players::PlayerFileRecord> record = ProgramPlayerOperations().ReadSelectedPlayer();
+  const std::optional<players::PlayerFileRecord> record = ProgramOperations()->ReadSelectedPlayer();
   if (!record) {
     // A stale list has been refilled with nothing selected: the user chooses again, as after
     // a copy. Otherwise a value could not be read, and a file must never hold a guess.
-    if (MainPlayerList().CurrentSelection() >= 0) {
+    if (PlayerSelected()) {
       Tell(WideFromGbk("无法读取这个球员的全部数据，没有保存文件。"), kSaveTitle);
     }
     return;
@@ -76,7 +81,8 @@ void OpenPlayerFile() {
     Tell(text, kOpenTitle);
     return;
   }
-  ProgramPlayerOperations().PasteValues(reading.record->values, GameWindowFound());
+  // The list and search box are looked up now: the dialog ran the message loop meanwhile.
+  ProgramOperations()->PasteValues(reading.record->values, GameWindowFound());
 }
 
 }  // namespace quorvane

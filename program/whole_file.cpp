@@ -3,29 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "handles/unique_file.h"
+
 namespace quorvane {
 namespace {
-
-// A file handle from CreateFileW, which fails with INVALID_HANDLE_VALUE (not NULL), closed
-// when destroyed.
-class OpenedFile {
- public:
-  explicit OpenedFile(HANDLE handle) : handle_(handle) {}
-  ~OpenedFile() { Close(); }
-  OpenedFile(const OpenedFile&) = delete;
-  OpenedFile& operator=(const OpenedFile&) = delete;
-
-  HANDLE get() const { return handle_; }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  // Closes now; true when the system closed it (a close can report a late write failure).
-  bool Close() {
-    if (!valid()) return true;
-    return ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != FALSE;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 // A temporary file's name, and the file deleted when destroyed unless it was moved away.
 class TemporaryFile {
@@ -72,7 +53,7 @@ DWORD WriteFileWhole(const std::wstring& path, std::string_view bytes) {
     return LastErrorOr(ERROR_CANNOT_MAKE);
   }
   TemporaryFile temporary(temporary_name);
-  OpenedFile file(::CreateFileW(temporary.path().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  UniqueFile file(::CreateFileW(temporary.path().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return LastErrorOr(ERROR_OPEN_FAILED);
   size_t written = 0;
@@ -94,7 +75,7 @@ DWORD WriteFileWhole(const std::wstring& path, std::string_view bytes) {
 
 SmallFileReading ReadSmallFile(const std::wstring& path, std::size_t max_bytes) {
   SmallFileReading reading;
-  OpenedFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
     reading.error = LastErrorOr(ERROR_OPEN_FAILED);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "handles/unique_file.h"
 #include "program/whole_file.h"
 
 namespace quorvane {
@@ -36,13 +37,12 @@ class WholeFile : public ::testing::Test {
   std::vector<std::wstring> Names() const {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found = {};
-    HANDLE search = ::FindFirstFileW(In(L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
+    UniqueFindSearch search(::FindFirstFileW(In(L"*").c_str(), &found));
+    if (!search.valid()) return names;
     do {
       const std::wstring name = found.cFileName;
       if (name != L"." && name != L"..") names.push_back(name);
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
+    } while (::FindNextFileW(search.get(), &found));
     return names;
   }
   static std::string Content(const std::wstring& path) {
@@ -75,7 +75,7 @@ TEST_F(WholeFile, ANewFileAndAReplacedOneHoldExactlyTheBytesAndNoTemporaryFileSt
 }
 
 // A handle a case keeps open while the write runs (as another program would).
-HANDLE held = INVALID_HANDLE_VALUE;
+UniqueFile held;
 
 TEST_F(WholeFile, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
   struct Case {
@@ -88,8 +88,8 @@ TEST_F(WholeFile, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
       {"a file another program holds open: the temporary file was written, the move fails", In(L"打开.qvp"),
        [](const std::wstring& target) {
          Put(target, "old player");
-         held = ::CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-         ASSERT_NE(held, INVALID_HANDLE_VALUE);
+         held = UniqueFile(::CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+         ASSERT_TRUE(held.valid());
        },
        L"old player"},
       {"a read-only file", In(L"只读.qvp"),
@@ -107,7 +107,7 @@ TEST_F(WholeFile, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
     c.prepare(c.target);
     const std::vector<std::wstring> before = Names();
     const DWORD error = WriteFileWhole(c.target, "new player, never seen");
-    if (held != INVALID_HANDLE_VALUE) ::CloseHandle(std::exchange(held, INVALID_HANDLE_VALUE));
+    held.Close();
     EXPECT_NE(error, 0u);
     EXPECT_FALSE(SystemErrorText(error).empty());
     EXPECT_EQ(Names(), before) << "a temporary file was left behind";

@@ -15,6 +15,7 @@
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/game_table_view.h"
+#include "tests/win32/tool/tool_fixture.h"
 #include "tests/win32/tool/tool_session.h"
 #include "template/font_block.h"
 #include "widgets/component_style.h"
@@ -44,14 +45,7 @@ std::vector<uint8_t> FontBlockNamed(const char* gbk_face) {
   return EncodeFontBlock(font);
 }
 
-class ToolText : public ::testing::Test {
- protected:
-  void TearDown() override {
-    if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
-  }
-  StandinGame game_;
-  ToolSession tool_;
-};
+class ToolText : public ToolAgainstStandin {};
 
 TEST_F(ToolText, EveryCaptionLabelButtonAndLinkOfBothWindowsReadsBackAsItsChineseText) {
   tool_ = ToolSession::Start();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "handles/unique_file.h"
 #include "players/player_file.h"
 #include "players/player_file_name.h"
 #include "standin/roster.h"
@@ -20,6 +21,7 @@
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/game_table_view.h"
+#include "tests/win32/tool/tool_fixture.h"
 #include "tests/win32/tool/tool_session.h"
 
 namespace quorvane::test {
@@ -112,43 +114,41 @@ HWND FileNameEdit(HWND dialog) {
   return edit;
 }
 
+// Shares everything: the tool's move of its finished file over the target holds a handle with
+// delete access for a moment after the name appears, and a read that denied that sharing
+// would fail then.
 std::string ReadFileBytes(const std::wstring& path) {
-  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
+  UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr));
+  if (!file.valid()) return {};
   std::string bytes(1 << 20, '\0');
   DWORD done = 0;
-  ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-  ::CloseHandle(file);
+  ::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
   bytes.resize(done);
   return bytes;
 }
 
 void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  UniqueFile file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  ASSERT_TRUE(file.valid());
   DWORD done = 0;
-  ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-  ::CloseHandle(file);
+  ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
   ASSERT_EQ(done, bytes.size());
 }
 
 bool FileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-class PlayerFiles : public ::testing::Test {
+class PlayerFiles : public ToolAgainstStandin {
  protected:
   void SetUp() override {
     QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
     folder_ = FullPath(L"player-file-test-球员文件夹");
     RemoveFolder();
     ASSERT_TRUE(::CreateDirectoryW(folder_.c_str(), nullptr));
-    game_ = StandinGame::Start(L"--players 40");
-    ASSERT_TRUE(game_.ready());
-    tool_ = ToolSession::Start();
-    ASSERT_NE(tool_.main(), nullptr);
-    ASSERT_TRUE(tool_.WaitForListCount(kPlayers, 20000));
+    StartListed(L"--players 40", kPlayers);
   }
   void TearDown() override {
-    if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
+    ToolAgainstStandin::TearDown();
     RemoveFolder();
   }
 
@@ -159,12 +159,11 @@ class PlayerFiles : public ::testing::Test {
   }
   void RemoveFolder() {
     WIN32_FIND_DATAW found = {};
-    HANDLE search = ::FindFirstFileW((folder_ + L"\\*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
+    UniqueFindSearch search(::FindFirstFileW((folder_ + L"\\*").c_str(), &found));
+    if (search.valid()) {
       do {
         ::DeleteFileW((folder_ + L"\\" + found.cFileName).c_str());
-      } while (::FindNextFileW(search, &found));
-      ::FindClose(search);
+      } while (::FindNextFileW(search.get(), &found));
     }
     ::RemoveDirectoryW(folder_.c_str());
   }
@@ -239,8 +238,6 @@ class PlayerFiles : public ::testing::Test {
   }
 
   std::wstring folder_;
-  StandinGame game_;
-  ToolSession tool_;
 };
 
 TEST_F(PlayerFiles, Record3SavedAndOpenedOntoRecord11IsAPasteOf3Onto11AndCtrlZGivesTheTableBack) {

@@ -13,6 +13,7 @@
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/game_table_view.h"
+#include "tests/win32/tool/tool_fixture.h"
 #include "tests/win32/tool/tool_session.h"
 
 namespace quorvane::test {
@@ -22,18 +23,11 @@ constexpr uint32_t kPlayers = 12;
 // The records that trade names, and the item the user had chosen among them.
 constexpr uint32_t kSwappedA = 5, kSwappedB = 6;
 
-class StaleList : public ::testing::Test {
+class StaleList : public ToolAgainstStandin {
  protected:
   void SetUp() override {
     QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
-    game_ = StandinGame::Start(L"--players 12");
-    ASSERT_TRUE(game_.ready());
-    tool_ = ToolSession::Start();
-    ASSERT_NE(tool_.main(), nullptr);
-    ASSERT_TRUE(tool_.WaitForListCount(kPlayers, 20000));
-  }
-  void TearDown() override {
-    if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
+    StartListed(L"--players 12", kPlayers);
   }
   void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
   // Clicks `button`, waits for the list to be refilled from the changed table with nothing
@@ -50,8 +44,6 @@ class StaleList : public ::testing::Test {
   }
 
   const standin::Roster roster_ = standin::GenerateRoster(kPlayers);
-  StandinGame game_;
-  ToolSession tool_;
 };
 
 TEST_F(StaleList, APasteOntoAnItemWhoseRecordHoldsAnotherPlayerWritesNothingUntilChosenAgain) {

@@ -16,6 +16,7 @@
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/game_table_view.h"
+#include "tests/win32/tool/tool_fixture.h"
 #include "tests/win32/tool/tool_session.h"
 #include "widgets/timer.h"
 
@@ -26,17 +27,8 @@ using standin::GenerateRoster;
 using standin::Roster;
 using standin::TerminatorIndex;
 
-class Tool : public ::testing::Test {
+class Tool : public ToolAgainstStandin {
  protected:
-  void StartBoth(const std::wstring& standin_options) {
-    game_ = StandinGame::Start(standin_options);
-    ASSERT_TRUE(game_.ready());
-    tool_ = ToolSession::Start();
-    ASSERT_NE(tool_.main(), nullptr) << "the main window did not appear";
-  }
-  void TearDown() override {
-    if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
-  }
   // Waits for the list to hold the stand-in's `count` players where the tool can read the
   // game's memory; where it cannot (no way to reach it here), the list stays empty and the
   // case goes on with it.
@@ -61,8 +53,6 @@ class Tool : public ::testing::Test {
         [&] { return tool_.ListItems().size() == count; });
   }
 
-  StandinGame game_;
-  ToolSession tool_;
 };
 
 TEST_F(Tool, StartUpFillsTheListInTableOrderUpToTheFirstNamelessRecordAndSelectsTheFirst) {

@@ -16,6 +16,7 @@
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/game_table_view.h"
+#include "tests/win32/tool/tool_fixture.h"
 #include "tests/win32/tool/tool_session.h"
 
 namespace quorvane::test {
@@ -30,18 +31,11 @@ struct GameState {
   bool operator==(const GameState& other) const { return table == other.table && slot == other.slot; }
 };
 
-class UndoKeys : public ::testing::Test {
+class UndoKeys : public ToolAgainstStandin {
  protected:
   void SetUp() override {
     QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
-    game_ = StandinGame::Start(L"--players 40");
-    ASSERT_TRUE(game_.ready());
-    tool_ = ToolSession::Start();
-    ASSERT_NE(tool_.main(), nullptr);
-    ASSERT_TRUE(tool_.WaitForListCount(kPlayers, 20000));
-  }
-  void TearDown() override {
-    if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();
+    StartListed(L"--players 40", kPlayers);
   }
   GameState Read() const { return {TableDwords(game_, kPlayers), game_.ReadBytes(kCareerSlot, 2)}; }
   bool WaitForState(const GameState& expected) const {
@@ -96,8 +90,6 @@ class UndoKeys : public ::testing::Test {
     return text;
   }
 
-  StandinGame game_;
-  ToolSession tool_;
 };
 
 TEST_F(UndoKeys, ThreeUndosGiveBackTheGameExactlyAndThreeRedosTheStateAfterTheLastWrite) {

@@ -58,5 +58,7 @@ using UniqueGdiObject = UniqueHandle<HGDIOBJ, handle_detail::DeleteGdiObject>;
 using UniqueMemoryDc = UniqueHandle<HDC, handle_detail::DeleteMemoryDc>;
 using UniqueIcon = UniqueHandle<HICON, handle_detail::DestroyIconHandle>;
 using UniqueCursor = UniqueHandle<HCURSOR, handle_detail::DestroyCursorHandle>;
+// LoadLibrary results the program keeps for itself (the frame's libraries have LoadedModule).
+using UniqueModule = UniqueHandle<HMODULE, handle_detail::ReleaseModule>;
 
 }  // namespace quorvane

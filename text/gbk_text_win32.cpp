@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "handles/unique_handle.h"
+
 namespace quorvane {
 namespace {
 
@@ -25,9 +27,10 @@ NormalizeCall FindNormalizeString() {
   const UINT length = ::GetSystemDirectoryW(directory, MAX_PATH);
   if (length == 0 || length >= MAX_PATH) return nullptr;
   const std::wstring path = std::wstring(directory, length) + L"\\normaliz.dll";
-  HMODULE library = ::LoadLibraryW(path.c_str());
-  if (library == nullptr) return nullptr;
-  return reinterpret_cast<NormalizeCall>(reinterpret_cast<void*>(::GetProcAddress(library, "NormalizeString")));
+  // Kept loaded while the function found in it may be called: until the program ends.
+  static const UniqueModule library(::LoadLibraryW(path.c_str()));
+  if (!library.valid()) return nullptr;
+  return reinterpret_cast<NormalizeCall>(reinterpret_cast<void*>(::GetProcAddress(library.get(), "NormalizeString")));
 }
 
 }  // namespace

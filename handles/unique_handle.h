@@ -49,6 +49,7 @@ inline void DeleteGdiObject(HGDIOBJ h) { ::DeleteObject(h); }
 inline void DeleteMemoryDc(HDC h) { ::DeleteDC(h); }
 inline void DestroyIconHandle(HICON h) { ::DestroyIcon(h); }
 inline void DestroyCursorHandle(HCURSOR h) { ::DestroyCursor(h); }
+inline void DestroyMenuHandle(HMENU h) { ::DestroyMenu(h); }
 }  // namespace handle_detail
 
 // OpenProcess, CreateEvent, CreateProcess results: NULL means none.
@@ -58,6 +59,7 @@ using UniqueGdiObject = UniqueHandle<HGDIOBJ, handle_detail::DeleteGdiObject>;
 using UniqueMemoryDc = UniqueHandle<HDC, handle_detail::DeleteMemoryDc>;
 using UniqueIcon = UniqueHandle<HICON, handle_detail::DestroyIconHandle>;
 using UniqueCursor = UniqueHandle<HCURSOR, handle_detail::DestroyCursorHandle>;
+using UniqueMenu = UniqueHandle<HMENU, handle_detail::DestroyMenuHandle>;
 // LoadLibrary results the program keeps for itself (the frame's libraries have LoadedModule).
 using UniqueModule = UniqueHandle<HMODULE, handle_detail::ReleaseModule>;
 

@@ -13,11 +13,16 @@ namespace quorvane::players {
 inline constexpr std::size_t kPlayerClipboardElements = 152;
 // A paste keeps the target's name addresses (elements 0 and 1) and the values at 0x14 and
 // 0x44 (elements 5 and 17), and writes the other 148.
-inline constexpr std::size_t kPastedElementCount = 148;
+inline constexpr std::array<std::uint8_t, 4> kKeptElements = {0, 1, 5, 17};
+inline constexpr std::size_t kPastedElementCount = kPlayerClipboardElements - kKeptElements.size();
 
 // True when a paste writes element `element` (0-based; false outside the clipboard).
 constexpr bool IsPastedElement(std::size_t element) {
-  return element >= 2 && element < kPlayerClipboardElements && element != 5 && element != 17;
+  if (element >= kPlayerClipboardElements) return false;
+  for (const std::uint8_t kept : kKeptElements) {
+    if (element == kept) return false;
+  }
+  return true;
 }
 
 // The elements a paste writes, in the order it writes them (ascending).

@@ -11,8 +11,6 @@ namespace {
 // Keeps the fields in the order written, so that a saved file reads top down as documented.
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::int64_t, 4> kKeptElements = {0, 1, 5, 17};
-
 PlayerFileReading Refused(PlayerFileRefusal refusal) { return {std::nullopt, refusal}; }
 
 // The member `name` of `object`, or null when there is none.
@@ -35,7 +33,7 @@ std::optional<std::int64_t> WholeNumber(const Json* value) {
 bool KeptAsThisProgramKeeps(const Json& kept) {
   if (!kept.is_array() || kept.size() != kKeptElements.size()) return false;
   for (std::size_t i = 0; i < kKeptElements.size(); ++i) {
-    if (WholeNumber(&kept[i]) != kKeptElements[i]) return false;
+    if (WholeNumber(&kept[i]) != std::int64_t{kKeptElements[i]}) return false;
   }
   return true;
 }
@@ -94,7 +92,8 @@ std::optional<std::string> EncodePlayerFile(const PlayerFileRecord& record) {
   file["format"] = kPlayerFileFormat;
   file["version"] = kPlayerFileVersion;
   file["record_size"] = kPlayerFileRecordSize;
-  file["kept"] = kKeptElements;
+  file["kept"] = Json::array();
+  for (const std::uint8_t element : kKeptElements) file["kept"].push_back(element);
   file["names"] = Json::object();
   file["names"]["a"] = record.name_a;
   file["names"]["b"] = record.name_b;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "bytes/byte_reader.h"
+
 namespace quorvane::players {
 namespace {
 
@@ -51,19 +53,19 @@ bool IsDeviceName(std::string_view name) {
 
 std::string Utf8FromUtf16Le(const game::ByteBuffer& bytes) {
   std::string text;
-  const std::size_t units = bytes.size() / 2;
-  for (std::size_t i = 0; i < units; ++i) {
-    const std::uint32_t unit = bytes[2 * i] | (bytes[2 * i + 1] << 8);
-    if (unit == 0) break;
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units) {
-      const std::uint32_t low = bytes[2 * i + 2] | (bytes[2 * i + 3] << 8);
-      if (low >= 0xDC00 && low <= 0xDFFF) {
-        AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-        ++i;
-        continue;
-      }
+  ByteReader reader(bytes);
+  std::uint16_t unit = 0;
+  bool have_unit = reader.ReadUInt16(unit).ok();
+  while (have_unit && unit != 0) {
+    std::uint16_t next = 0;
+    have_unit = reader.ReadUInt16(next).ok();
+    if (unit >= 0xD800 && unit <= 0xDBFF && have_unit && next >= 0xDC00 && next <= 0xDFFF) {
+      AppendUtf8(text, 0x10000 + ((std::uint32_t{unit} - 0xD800) << 10) + (next - 0xDC00u));
+      have_unit = reader.ReadUInt16(unit).ok();
+      continue;
     }
     AppendUtf8(text, (unit >= 0xD800 && unit <= 0xDFFF) ? 0xFFFD : unit);
+    unit = next;
   }
   return text;
 }

@@ -1,10 +1,8 @@
 // The player operation behind saving a player file: the selected record read whole.
 #include <memory>
-#include <vector>
 
 #include "players/player_file_name.h"
 #include "players/player_operations.h"
-#include "players/player_record.h"
 
 namespace quorvane::players {
 
@@ -13,12 +11,7 @@ std::optional<PlayerFileRecord> PlayerOperations::ReadSelectedPlayer() {
   if (!index) return std::nullopt;
   const std::unique_ptr<GameSession> session = game_.OpenSession();
   if (RefillIfStale(*session, *index)) return std::nullopt;
-  const GameAddress record = RecordAddress(*index);
-  std::vector<game::GameValue> elements;
-  for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
-    elements.push_back({RecordElementAddress(record, element), 4});
-  }
-  const auto values = session->ReadValues(elements);
+  const auto values = ReadRecordValues(*session, *index);
   PlayerFileRecord file;
   // A file must never hold -1 for a value the game did not give: one failed read, no file.
   for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {

@@ -164,19 +164,22 @@ void PlayerOperations::CopyPlayer() {
   if (!index) return;
   const std::unique_ptr<GameSession> session = game_.OpenSession();
   if (RefillIfStale(*session, *index)) return;
-  const GameAddress record = RecordAddress(*index);
-  std::vector<game::GameValue> elements;
-  for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
-    elements.push_back({RecordElementAddress(record, element), 4});
-  }
-  // The record in one read; where the game refuses it, each value as a read of its own gives it.
-  const auto values = session->ReadValues(elements);
+  const auto values = ReadRecordValues(*session, *index);
   PlayerClipboard& clipboard = state_.Clipboard;
   clipboard.BeginCopy();
   for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
     const std::optional<std::uint32_t>& value = values[element];
     clipboard.StoreRead(element, value ? std::optional<std::int32_t>(static_cast<std::int32_t>(*value)) : std::nullopt);
   }
+}
+
+std::vector<std::optional<std::uint32_t>> PlayerOperations::ReadRecordValues(GameSession& session, std::uint32_t index) {
+  const GameAddress record = RecordAddress(index);
+  std::vector<game::GameValue> elements;
+  for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
+    elements.push_back({RecordElementAddress(record, element), 4});
+  }
+  return session.ReadValues(elements);
 }
 
 void PlayerOperations::PastePlayer(bool game_window_found) {

@@ -138,6 +138,9 @@ class PlayerOperations {
   // Refills the list as it was last made and returns true when the table has moved or
   // record `index` is not what the list shows; false, touching no record, otherwise.
   bool RefillIfStale(GameSession& session, std::uint32_t index);
+  // Record `index`'s 152 dwords, as copy and save read them: the record in one read, and
+  // where the game refuses it, each value as a read of its own gives it.
+  std::vector<std::optional<std::uint32_t>> ReadRecordValues(GameSession& session, std::uint32_t index);
   // The paste of PastePlayer and PasteValues onto record `index`, after their checks.
   void PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values);
   // Refills the list as it was last made (a find again with the box's current text).

@@ -13,11 +13,15 @@ HWND MainWindowPart(UnitId unit) {
   return object != nullptr ? object->hwnd() : nullptr;
 }
 
-bool MainWindowKeysActNow() {
+bool MainWindowTakesInput() {
   const ApplicationState& state = Application();
   if (state.modal_window_id != 0 || state.event_block_count > 0) return false;
   HWND main = MainWindowPart(0);
-  if (main == nullptr || ::GetActiveWindow() != main || !::IsWindowEnabled(main)) return false;
+  return main != nullptr && ::IsWindowEnabled(main);
+}
+
+bool MainWindowKeysActNow() {
+  if (!MainWindowTakesInput() || ::GetActiveWindow() != MainWindowPart(0)) return false;
   HWND search = MainWindowPart(kSearchBoxUnitId);
   HWND focus = ::GetFocus();
   return search == nullptr || (focus != search && !::IsChild(search, focus));

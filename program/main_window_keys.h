@@ -10,8 +10,12 @@ namespace quorvane {
 // The live window of a main-window unit (0: the window itself); null when there is none.
 HWND MainWindowPart(UnitId unit);
 
-// True while the main window is active and enabled, no modal window is open, events are not
-// blocked and the search box (which keeps its own keys) does not have the focus.
+// True while the main window is enabled, no modal window is open and events are not blocked:
+// the main window may take the user's input.
+bool MainWindowTakesInput();
+
+// True while the main window takes input (MainWindowTakesInput), is active, and the search
+// box (which keeps its own keys) does not have the focus.
 bool MainWindowKeysActNow();
 
 // True when `msg` is a repeat of a key already down: a held key acts once.

@@ -34,10 +34,10 @@ bool PlayerSelected() {
   return list != nullptr && ::SendMessageW(list, LB_GETCURSEL, 0, 0) >= 0;
 }
 
+}  // namespace
+
 // Whether there is a player to act on at all: as for paste, nothing happens without one.
 bool PlayerChosenAndGameFound() { return PlayerSelected() && GameWindowFound(); }
-
-}  // namespace
 
 void SavePlayerFile() {
   if (!PlayerChosenAndGameFound()) return;

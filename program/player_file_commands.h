@@ -10,6 +10,10 @@ namespace quorvane {
 // does) refills a stale list instead of saving.
 void SavePlayerFile();
 
+// True when an item of the list is selected and the last attach found the game: what both
+// commands need before they do anything.
+bool PlayerChosenAndGameFound();
+
 // Asks for a player file and writes it onto the selected player as a paste would (one undo
 // entry; the clipboard stays). A file that cannot be read or is refused gets a message box
 // and writes nothing. Does nothing when no item is selected or the last attach found no

@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "app/state/application_state.h"
+#include "handles/unique_handle.h"
 #include "text/gbk_text.h"
 #include "program/form_ids.h"
-#include "program/game_link_access.h"
 #include "program/main_window_keys.h"
 #include "program/player_file_commands.h"
 
@@ -14,32 +13,15 @@ namespace {
 
 enum MenuCommand : UINT { kNoCommand = 0, kSaveCommand = 1, kOpenCommand = 2 };
 
-// A popup menu, destroyed with its owner.
-class PopupMenu {
- public:
-  PopupMenu() : menu_(::CreatePopupMenu()) {}
-  ~PopupMenu() {
-    if (menu_ != nullptr) ::DestroyMenu(menu_);
-  }
-  PopupMenu(const PopupMenu&) = delete;
-  PopupMenu& operator=(const PopupMenu&) = delete;
-  HMENU get() const { return menu_; }
-
- private:
-  HMENU menu_;
-};
-
 // The player list's live window.
 HWND PlayerList() { return MainWindowPart(kPlayerListUnitId); }
 
 // Shows the menu at `screen` and runs what was chosen.
 void RunContextMenu(POINT screen) {
-  PopupMenu menu;
-  if (menu.get() == nullptr) return;
-  HWND list = PlayerList();
+  const UniqueMenu menu(::CreatePopupMenu());
+  if (!menu.valid()) return;
   // Both need a player: without one the items are shown but cannot be chosen.
-  const bool player = list != nullptr && ::SendMessageW(list, LB_GETCURSEL, 0, 0) >= 0 && GameWindowFound();
-  const UINT state = MF_STRING | (player ? MF_ENABLED : MF_GRAYED);
+  const UINT state = MF_STRING | (PlayerChosenAndGameFound() ? MF_ENABLED : MF_GRAYED);
   ::AppendMenuW(menu.get(), state, kSaveCommand, WideFromGbk("导出球员...").c_str());
   ::AppendMenuW(menu.get(), state, kOpenCommand, WideFromGbk("导入球员...").c_str());
   HWND main = MainWindowPart(0);
@@ -71,10 +53,7 @@ POINT KeyboardMenuPoint(HWND list) {
 bool IsListRightClick(const MSG& msg) {
   if (msg.message != WM_RBUTTONUP) return false;
   HWND list = PlayerList();
-  if (list == nullptr || msg.hwnd != list) return false;
-  const ApplicationState& state = Application();
-  HWND main = MainWindowPart(0);
-  return state.modal_window_id == 0 && state.event_block_count == 0 && main != nullptr && ::IsWindowEnabled(main);
+  return list != nullptr && msg.hwnd == list && MainWindowTakesInput();
 }
 
 bool IsMenuKey(const MSG& msg) {

@@ -1,12 +1,14 @@
 #include "game/game_attach.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "game/game_layout.h"
-#include "game/game_memory.h"
 #include "game/game_session.h"
 #include "game/hex_text.h"
+#include "game/opened_game.h"
+#include "game/player_table_chain.h"
 #include "game/system_calls.h"
 #include "game/window_match.h"
 
@@ -39,6 +41,10 @@ BOOL CALLBACK CollectVisibleWindow(HWND window, LPARAM context) {
 
 GameAddress HexAddress(const char* text) { return static_cast<GameAddress>(HexTextToInt(text)); }
 
+PlayerTableChainPlaces ChainPlaces() {
+  return {HexAddress(kRosterPointerAddressText), HexAddress(kPlayerTableOffsetText)};
+}
+
 }  // namespace
 
 std::int32_t FindGameWindow(std::string_view class_name, std::string_view title_pattern) {
@@ -59,32 +65,19 @@ void AttachToGame() {
   Attachment.GameWindow = FindGameWindow(kGameWindowClass, kGameWindowTitle);
   if (Attachment.GameWindow <= 0) return;
   Attachment.GameProcessId = GetWindowProcessId(Attachment.GameWindow);
-  RenewPlayerTable();
+  const std::unique_ptr<GameSession> session = OpenGameSession(Attachment.GameProcessId);
+  const PlayerTableChain chain = FollowPlayerTableChain(*session, ChainPlaces());
+  Attachment.RosterPointer = chain.roster_pointer;
+  Attachment.PlayerTableBase = chain.table_base;
   Attachment.CareerPlayerSlot = HexTextToInt(kCareerPlayerSlotText);
 }
 
-namespace {
-
-// Renews RosterPointer and PlayerTableBase from the pointer chain, each dword through
-// `read_dword` (-1 when it cannot be read).
-template <typename ReadDword>
-std::int32_t RenewPlayerTableThrough(ReadDword read_dword) {
-  if (Attachment.GameWindow <= 0) return Attachment.PlayerTableBase;
-  Attachment.RosterPointer = read_dword(HexAddress(kRosterPointerAddressText));
-  Attachment.PlayerTableBase =
-      read_dword(static_cast<GameAddress>(Attachment.RosterPointer) + HexAddress(kPlayerTableOffsetText));
-  return Attachment.PlayerTableBase;
-}
-
-}  // namespace
-
-std::int32_t RenewPlayerTable() {
-  return RenewPlayerTableThrough(
-      [](GameAddress address) { return ReadGameDword(Attachment.GameProcessId, address); });
-}
-
 std::int32_t RenewPlayerTable(GameSession& session) {
-  return RenewPlayerTableThrough([&session](GameAddress address) { return session.ReadDword(address).value_or(-1); });
+  if (!session.Game()) return Attachment.PlayerTableBase;
+  const PlayerTableChain chain = FollowPlayerTableChain(session, ChainPlaces());
+  Attachment.RosterPointer = chain.roster_pointer;
+  Attachment.PlayerTableBase = chain.table_base;
+  return Attachment.PlayerTableBase;
 }
 
 }  // namespace quorvane::game

@@ -27,22 +27,20 @@ std::int32_t FindGameWindow(std::string_view class_name, std::string_view title_
 // The identifier of the process that owns `window`; -1 when the system reports none.
 std::int32_t GetWindowProcessId(std::int32_t window);
 
+class GameSession;
+
 // Searches for the game's window and, only when one is found, renews the process
-// identifier and the addresses. Never reports anything; a missing game leaves
-// GameWindow = -1 and the previous values in place.
+// identifier and the addresses, following the pointer chain through one opening of the
+// game. Never reports anything; a missing game leaves GameWindow = -1 and the previous
+// values in place, so that the game is still the same process to every operation.
 void AttachToGame();
 
-// Follows the pointer chain to the player table again, now, in the process the last attach
-// found, and renews RosterPointer and PlayerTableBase as an attach does (-1 for a dword that
-// cannot be read); the window is not searched for again. The game may load another roster
-// between two ticks of the attach, so a write checks the table where it stands at that
-// moment. When the last attach found no game window, nothing is read and nothing changes.
-// Returns PlayerTableBase.
-std::int32_t RenewPlayerTable();
-
-class GameSession;
-// The same, with the two reads made through `session`, the opening of the operation that
-// checks the table (game_session.h).
+// Follows the pointer chain to the player table again, now, through `session` (an opening of
+// the game the last attach found), and renews RosterPointer and PlayerTableBase as an attach
+// does (-1 for a dword that cannot be read); the window is not searched for again. The game
+// may load another roster between two ticks of the attach, so every operation checks the
+// table where it stands at that moment. When the session is open on no game, nothing is read
+// and nothing changes. Returns PlayerTableBase.
 std::int32_t RenewPlayerTable(GameSession& session);
 
 }  // namespace quorvane::game

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "game/player_names.h"
 #include "bytes/byte_reader.h"
 #include "bytes/byte_writer.h"
 
@@ -144,18 +143,6 @@ std::vector<bool> GameSession::WriteValues(const std::vector<GameValue>& values,
     first = end;
   }
   return written;
-}
-
-bool GameSession::PlayerTableRecognised(GameAddress table_base) {
-  // Records of dwords lie on dword boundaries in every build the tool knows.
-  if (table_base % 4 != 0) return false;
-  const auto pointers = ReadValues({{table_base + 4 * kNameAElement, 4}, {table_base + 4 * kNameBElement, 4}});
-  for (const std::optional<std::uint32_t>& pointer : pointers) {
-    if (!pointer) continue;
-    const ByteBuffer units = ReadBytes(*pointer, kNameReadBytes);
-    if (!units.empty() && !PlayerNameUnitsReadable(units)) return false;
-  }
-  return true;
 }
 
 }  // namespace quorvane::game

@@ -15,11 +15,24 @@
 
 namespace quorvane::game {
 
+// Which running game an opening reached: its process, told apart from a later process that
+// is given the same identifier by the time it was created. The game's window is only how the
+// game is found, never part of which game it is.
+struct GameProcess {
+  ProcessId id = 0;
+  std::uint64_t created = 0;  // the system's creation time of the process
+  bool operator==(const GameProcess& other) const { return id == other.id && created == other.created; }
+  bool operator!=(const GameProcess& other) const { return !(*this == other); }
+};
+
 // The transfers of one opening of the game's process: the program's is the game link's
 // (OpenedGame, opened_game.h); host tests give their own.
 class GameTransfers {
  public:
   virtual ~GameTransfers() = default;
+  // The game this opening reached, taken when it was opened; nothing when it could not be
+  // opened (every transfer then fails).
+  virtual std::optional<GameProcess> Game() const = 0;
   // Copies exactly `count` bytes from `address` to `out`; false when the read fails or
   // completes only in part (`out` then holds nothing the caller may use).
   virtual bool Read(GameAddress address, std::uint8_t* out, std::uint32_t count) = 0;
@@ -69,11 +82,9 @@ class GameSession {
   // GBK text of the UTF-16LE units up to the first NUL unit; empty for empty input.
   std::string NameText(const ByteBuffer& units) const { return decode_name_(units); }
 
-  // False when the table at `table_base` is plainly not the player table, the sign of a game
-  // build whose memory this tool does not know: a base that is not 4-aligned, or a record 0
-  // whose names, where they can be read, are not text (PlayerNameUnitsReadable). A table
-  // whose record 0 cannot be read is not refused here: the fill finds it empty anyway.
-  bool PlayerTableRecognised(GameAddress table_base);
+  // The game this session is open on (see GameTransfers::Game); nothing when the game could
+  // not be opened. A write made in one game is never taken back in another.
+  std::optional<GameProcess> Game() const { return transfers_->Game(); }
 
  private:
   std::unique_ptr<GameTransfers> transfers_;

@@ -1,7 +1,9 @@
-// One opening of the game for the reads and writes of one player operation (game_memory.cpp).
+// One opening of the game for the reads and writes of one operation: the game link's
+// transfers under a GameSession.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "game/game_memory.h"
 #include "game/game_session.h"
@@ -18,17 +20,16 @@ class OpenedGame : public GameTransfers {
   OpenedGame(const OpenedGame&) = delete;
   OpenedGame& operator=(const OpenedGame&) = delete;
 
+  // The process opened and its creation time, taken at the opening.
+  std::optional<GameProcess> Game() const override { return game_; }
   // Dword transfers go through the first binding of the memory functions, others through
-  // the second, as the primitives do.
+  // the second.
   bool Read(GameAddress address, std::uint8_t* out, std::uint32_t count) override;
   bool Write(GameAddress address, const std::uint8_t* bytes, std::uint32_t count) override;
 
-  // Exactly `count` bytes from `address`, or an empty buffer when the read fails or
-  // completes only in part, as ReadGameBytes.
-  ByteBuffer ReadBytes(GameAddress address, std::uint32_t count);
-
  private:
   UniqueGameProcess process_;
+  std::optional<GameProcess> game_;
 };
 
 // A session over one opening of the game `process_id` names, whose names are converted by

@@ -39,6 +39,10 @@ BOOL CloseHandle(HANDLE handle) {
   return static_cast<BOOL>(CallSystemFunction(kCloseHandle, handle));
 }
 
+BOOL GetProcessTimes(HANDLE process, FILETIME* created, FILETIME* exited, FILETIME* kernel, FILETIME* user) {
+  return static_cast<BOOL>(CallSystemFunction(kGetProcessTimes, process, created, exited, kernel, user));
+}
+
 BOOL EnumWindows(WNDENUMPROC callback, LPARAM context) {
   return static_cast<BOOL>(CallSystemFunction(kEnumWindows, callback, context));
 }

@@ -1,5 +1,5 @@
 // What the player operations need of the game link: the attachment as the last attach left
-// it, and one session per operation (game/game_session.h) through which every read and write
+// it (or as an operation renewed it), and one session per operation (game/game_session.h) through which every read and write
 // of that operation goes. The program implements it over the game link; host tests use a
 // fake game.
 #pragma once
@@ -16,29 +16,28 @@ using game::ByteBuffer;
 using game::GameAddress;
 using game::GameSession;
 
-// Which running game the attachment names: a write made in one game must never be taken
-// back in another, even when it lays out its table at the same address.
+// Which running game a write was made in, and where its table lay: a write made in one game
+// must never be taken back in another, even when it lays out its table at the same address.
+// The game is its process (GameSession::Game); its window is only how the game is found, so
+// a timer tick that misses the window changes nothing here.
 struct GameIdentity {
-  std::int32_t process_id = 0;
-  std::int32_t window = 0;
+  game::GameProcess process;
   GameAddress table_base = 0;
   bool operator==(const GameIdentity& other) const {
-    return process_id == other.process_id && window == other.window && table_base == other.table_base;
+    return process == other.process && table_base == other.table_base;
   }
 };
 
 class PlayerGameAccess {
  public:
   virtual ~PlayerGameAccess() = default;
-  // The game as the last attach left it.
-  virtual GameIdentity Identity() = 0;
   // Address of player record 0 as the last attach left it.
   virtual GameAddress PlayerTableBase() = 0;
-  // Follows the pointer chain to the player table again now, through `session`, in the game
-  // the last attach found, keeps the result as the attachment's (so Identity and
-  // PlayerTableBase give it from then on) and returns it; an unreadable chain gives
-  // 0xFFFFFFFF, as an attach does. When the last attach found no game, nothing is read and
-  // the last table base is returned.
+  // Follows the pointer chain to the player table again now, through `session`
+  // (game::FollowPlayerTableChain), keeps the result as the attachment's (so PlayerTableBase
+  // gives it from then on) and returns it; an unreadable chain gives 0xFFFFFFFF, as an attach
+  // does. When the session is open on no game, nothing is read and the last table base is
+  // returned.
   virtual GameAddress RenewPlayerTableBase(GameSession& session) = 0;
   // Bytes per player record, converted from the game layout at each call.
   virtual std::uint32_t PlayerRecordSize() = 0;

@@ -55,8 +55,10 @@ void PlayerOperations::ReadPlayerTable(GameSession& session) {
   state_.Listed.clear();
   state_.ShownRecords.clear();
   state_.ListShowsFind = false;
-  state_.ListedTableBase = game_.PlayerTableBase();
-  state_.ListedTableRefused = !session.PlayerTableRecognised(state_.ListedTableBase);
+  // Where the chain leads now, not where the timer's last tick found it: the game may have
+  // loaded another roster since.
+  state_.ListedTableBase = game_.RenewPlayerTableBase(session);
+  state_.ListedTableRefused = !PlayerTableRecognised(session, state_.ListedTableBase);
   if (state_.ListedTableRefused) return;
   // The table's leading dwords in blocks of records and the names through pages. The items
   // are those that a read of every pointer and every name on its own gives (SeeRecord).
@@ -124,6 +126,10 @@ SeenPlayer PlayerOperations::SeeRecord(GameSession& session, std::uint32_t index
   return {index, address, {name_a_pointer, name_b_pointer, FormatPlayerItemText(index, name_a, name_b)}};
 }
 
+GameIdentity PlayerOperations::IdentityOf(GameSession& session) {
+  return {session.Game().value_or(game::GameProcess{}), game_.PlayerTableBase()};
+}
+
 SeenPlayer PlayerOperations::ListedRecord(std::uint32_t index) {
   return {index, RecordAddress(index), state_.Listed[index]};
 }
@@ -143,7 +149,7 @@ bool PlayerOperations::TableStillListed(GameSession& session) {
   // A table that has turned into something other than the player table since the fill is
   // refused as the fill would refuse it.
   return game_.RenewPlayerTableBase(session) == state_.ListedTableBase && !state_.ListedTableRefused &&
-         session.PlayerTableRecognised(state_.ListedTableBase);
+         PlayerTableRecognised(session, state_.ListedTableBase);
 }
 
 bool PlayerOperations::RecordStillListed(GameSession& session, std::uint32_t index) {
@@ -210,7 +216,7 @@ void PlayerOperations::PasteOnto(std::uint32_t index, const std::array<std::int3
   // What the record holds first, so that the paste can be taken back; a value that cannot
   // be read means the record is not what the list shows.
   const auto before = session->ReadValues(pasted);
-  WriteEntry entry{WriteKind::kPaste, game_.Identity(), target, target, {}};
+  WriteEntry entry{WriteKind::kPaste, IdentityOf(*session), target, target, {}};
   for (std::size_t i = 0; i < pasted.size(); ++i) {
     if (!before[i]) return;
     entry.values.push_back({pasted[i].address, 4, *before[i], after[i]});
@@ -232,10 +238,12 @@ void PlayerOperations::PlayAsPlayer(bool game_window_found) {
   const std::optional<std::uint32_t> before = session->ReadValue(slot);
   if (!before) return;
   // The slot names its player by number only. An undo must give the slot back to this
-  // player, and the game may move its records before then.
-  const SeenPlayer career_before = SeeRecord(*session, *before);
+  // player, and the game may move its records before then. A number past the listed records
+  // names no player the tool knows: what lies there is not a record to check.
+  std::optional<SeenPlayer> career_before;
+  if (*before < state_.Listed.size()) career_before = SeeRecord(*session, *before);
   if (!session->WriteValue(slot, *index)) return;
-  state_.History.Record({WriteKind::kPlayAs, game_.Identity(), career_before, ListedRecord(*index),
+  state_.History.Record({WriteKind::kPlayAs, IdentityOf(*session), career_before, ListedRecord(*index),
                          {{slot.address, slot.size, *before, *index}}});
 }
 

@@ -37,7 +37,7 @@ class PlayerOperations {
 
   // Refills the list with one item per record from record 0 up to the first record whose two
   // names are both empty or unreadable, and keeps what it saw of each in `Listed`. Opens the
-  // game once for all its reads; the items are those of a read per pointer and per name.
+  // game once for all its reads, and follows the pointer chain to the table again first; the items are those of a read per pointer and per name.
   // Lists nothing when the table is plainly not the player table
   // (GameSession::PlayerTableRecognised); copy, paste, play-as, undo and redo then write
   // nothing until a fill lists the table.
@@ -77,8 +77,8 @@ class PlayerOperations {
   std::optional<PlayerFileRecord> ReadSelectedPlayer();
 
   // Writes the selected player's index as 16 bits, low byte first, at the career player
-  // slot, after reading the slot, and the names of the record it names, for the write
-  // history. Writes nothing when no item is selected, the index does not fit the slot, the
+  // slot, after reading the slot, and the names of the record it names when the last fill
+  // listed that record, for the write history. Writes nothing when no item is selected, the index does not fit the slot, the
   // last attach did not find the game's window, the list is stale or the slot cannot be
   // read first. A refused write is not kept for undo.
   void PlayAsPlayer(bool game_window_found);
@@ -89,9 +89,10 @@ class PlayerOperations {
 
   // Takes back the newest paste or play-as not yet taken back, and selects the player whose
   // record it changed (for play-as, the player the slot named before, again). Only while
-  // the list is not stale, in the game it was made in, while the record of the player it
-  // gives the change back to still shows that player (the pasted record; for play-as, the
-  // record the old slot value names) and every value it wrote holds either the value
+  // the list is not stale, in the game it was made in (the same process, GameIdentity),
+  // while the record of the player it gives the change back to still shows that player (the
+  // pasted record; for play-as, the record the old slot value names, when it named a listed
+  // one) and every value it wrote holds either the value
   // written or the value before; otherwise writes nothing, forgets the entry and refills
   // the list as a stale click does. Read back after the writes, the game decides what
   // follows: only when every value holds what it was before the write does the entry move
@@ -101,7 +102,10 @@ class PlayerOperations {
   void UndoLastWrite();
 
   // Applies again the newest write taken back, under the same conditions as UndoLastWrite,
-  // checking the player it gives the change to (for play-as, the player chosen).
+  // checking the player it gives the change to (for play-as, the player chosen). A redo the
+  // game took only in part becomes the newest to undo, so that what did land can always be
+  // taken back (a new write clears the redo side); one it refused whole stays the newest to
+  // redo.
   void RedoLastWrite();
 
  private:
@@ -122,6 +126,8 @@ class PlayerOperations {
   // Record `index` as the game shows it now: its address, name pointers and the item text
   // of its freshly read names.
   SeenPlayer SeeRecord(GameSession& session, std::uint32_t index);
+  // The game `session` is open on and where the attachment's table lies now.
+  GameIdentity IdentityOf(GameSession& session);
   // Record `index` as the last fill listed it (the fill must have listed it).
   SeenPlayer ListedRecord(std::uint32_t index);
   // True when `player`'s record lies where it did and shows the same name pointers and
@@ -147,9 +153,9 @@ class PlayerOperations {
   void RefillAsLastMade(GameSession& session);
   // True when `entry` may be taken back (undo) or applied again now (see UndoLastWrite).
   bool EntryStillApplies(GameSession& session, const WriteEntry& entry, bool undo);
-  // Writes every value of `entry` as before (undo) or after it (redo); true when every one
-  // reads back so.
-  bool ApplyEntry(GameSession& session, const WriteEntry& entry, bool undo);
+  // Writes every value of `entry` as before (undo) or after it (redo) and returns what the
+  // game holds at each place then, read back.
+  std::vector<std::optional<std::uint32_t>> ApplyEntry(GameSession& session, const WriteEntry& entry, bool undo);
   // Undoes (or redoes) the newest entry when it still applies; otherwise drops it and refills.
   void StepHistory(bool undo);
   // Selects the item of record `record` when the list shows it; CurrentPlayerIndex follows.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/game_memory.h"
+#include "game/game_session.h"
 #include "game/player_names.h"
 
 namespace quorvane::players {
@@ -22,5 +23,12 @@ GameAddress PlayerRecordAddress(GameAddress table_base, std::uint32_t record_siz
 
 // Address of dword element `element` of the record at `record`, modulo 2^32.
 GameAddress RecordElementAddress(GameAddress record, std::uint32_t element);
+
+// False when the table at `table_base` is plainly not the player table, the sign of a game
+// build whose memory this tool does not know: a base that is not 4-aligned, or a record 0
+// whose names, where they can be read through `session`, are not text
+// (PlayerNameUnitsReadable). A table whose record 0 cannot be read is not refused here: the
+// fill finds it empty anyway.
+bool PlayerTableRecognised(game::GameSession& session, GameAddress table_base);
 
 }  // namespace quorvane::players

@@ -11,6 +11,8 @@ namespace quorvane::players {
 
 namespace {
 
+using ReadBack = std::vector<std::optional<std::uint32_t>>;
+
 // Where each value of `entry` lies in the game, in the entry's order.
 std::vector<game::GameValue> PlacesOf(const WriteEntry& entry) {
   std::vector<game::GameValue> places;
@@ -19,7 +21,7 @@ std::vector<game::GameValue> PlacesOf(const WriteEntry& entry) {
 }
 
 // True when every value now read holds its before (undo) or after (redo), or either (`either`).
-bool AllHold(const std::vector<std::optional<std::uint32_t>>& now, const WriteEntry& entry, bool undo, bool either) {
+bool AllHold(const ReadBack& now, const WriteEntry& entry, bool undo, bool either) {
   for (std::size_t i = 0; i < entry.values.size(); ++i) {
     const WrittenValue& value = entry.values[i];
     if (!now[i]) return false;
@@ -30,13 +32,23 @@ bool AllHold(const std::vector<std::optional<std::uint32_t>>& now, const WriteEn
   return true;
 }
 
+// True when some value now read holds what the write put there: part of it is in the game.
+bool AnyHoldsAfter(const ReadBack& now, const WriteEntry& entry) {
+  for (std::size_t i = 0; i < entry.values.size(); ++i) {
+    if (now[i] && *now[i] == entry.values[i].after) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool PlayerOperations::EntryStillApplies(GameSession& session, const WriteEntry& entry, bool undo) {
-  if (!(game_.Identity() == entry.game)) return false;
+  if (!session.Game() || !(IdentityOf(session) == entry.game)) return false;
   // The player this step hands the change to: for a play-as undo, the one the slot named
-  // before, whom the old number may no longer name.
-  if (!StillShows(session, undo ? entry.before : entry.after)) return false;
+  // before, whom the old number may no longer name. A slot that named no listed player has
+  // nobody to check; its value alone decides.
+  const std::optional<SeenPlayer>& player = undo ? entry.before : std::optional<SeenPlayer>(entry.after);
+  if (player && !StillShows(session, *player)) return false;
   // A value the game changed since is the game's own now; one still as it was before is a
   // write that was refused or cut short, and is taken back all the same.
   return AllHold(session.ReadValues(PlacesOf(entry)), entry, undo, true);
@@ -49,14 +61,14 @@ void PlayerOperations::SelectShownRecord(std::uint32_t record) {
   state_.CurrentPlayerIndex = static_cast<std::int32_t>(record);
 }
 
-bool PlayerOperations::ApplyEntry(GameSession& session, const WriteEntry& entry, bool undo) {
+ReadBack PlayerOperations::ApplyEntry(GameSession& session, const WriteEntry& entry, bool undo) {
   const std::vector<game::GameValue> places = PlacesOf(entry);
   std::vector<std::uint32_t> contents;
   for (const WrittenValue& value : entry.values) contents.push_back(undo ? value.before : value.after);
   // A refused write does not stop the others, as in a paste: what was written is read back.
   session.WriteValues(places, contents);
   // What the game holds now decides, not what the writes reported.
-  return AllHold(session.ReadValues(places), entry, undo, false);
+  return session.ReadValues(places);
 }
 
 void PlayerOperations::StepHistory(bool undo) {
@@ -67,19 +79,21 @@ void PlayerOperations::StepHistory(bool undo) {
     RefillAsLastMade(*session);
     return;
   }
-  if (!ApplyEntry(*session, *entry, undo)) {
-    // Refused, or done in part: the game still holds (some of) the state the step started
-    // from, so the entry stays the newest on its own side and the selection stays. Every
-    // value now holds its before or its after, so the same key can finish the step later,
-    // and a write made meanwhile cannot clear it away as it clears what could be redone.
-    if (undo) {
+  const ReadBack now = ApplyEntry(*session, *entry, undo);
+  if (!AllHold(now, *entry, undo, false)) {
+    // Refused, or done in part: the selection stays. Every value still holds its before or
+    // its after, so the same key can finish the step once the game takes the writes. While
+    // any of what the write put there is in the game, the entry is the newest to undo: on the
+    // redo side a new write would clear it away, and what landed could never be taken back.
+    if (undo || AnyHoldsAfter(now, *entry)) {
       state_.History.ReturnToUndo(std::move(*entry));
     } else {
       state_.History.ReturnToRedo(std::move(*entry));
     }
     return;
   }
-  SelectShownRecord((undo ? entry->before : entry->after).record);
+  const std::optional<SeenPlayer> changed = undo ? entry->before : std::optional<SeenPlayer>(entry->after);
+  if (changed) SelectShownRecord(changed->record);
   if (undo) {
     state_.History.Undone(std::move(*entry));
   } else {

@@ -36,12 +36,14 @@ struct SeenPlayer {
 // one record, whose player is the same before and after. A play-as gives the career slot to
 // `after` (the player chosen), and an undo gives it back to `before`, the player the slot
 // named before the write, as that player's record showed then: a slot is a bare record
-// number, which names another player once the game moves its records.
+// number, which names another player once the game moves its records. A slot that named no
+// listed record names no player: `before` is then empty, and an undo only checks that the
+// slot still holds what the play-as wrote.
 struct WriteEntry {
   WriteKind kind = WriteKind::kPaste;
   GameIdentity game;
-  SeenPlayer before;  // the player an undo gives the change back to
-  SeenPlayer after;   // the player a redo gives the change to
+  std::optional<SeenPlayer> before;  // the player an undo gives the change back to
+  SeenPlayer after;                  // the player a redo gives the change to
   std::vector<WrittenValue> values;
 };
 
@@ -61,8 +63,9 @@ class WriteHistory {
   void Undone(WriteEntry entry);
   // An entry applied again, so that an undo can take it back again.
   void Redone(WriteEntry entry);
-  // An entry taken for an undo (or a redo) that did not complete, back where it was: the
-  // newest to undo (or to redo) again.
+  // An entry taken for a step that did not complete: the newest to undo when any of its write
+  // is in the game (an undo cut short, or a redo that landed in part), so that Ctrl+Z can
+  // take it back; the newest to redo again when a redo landed nothing.
   void ReturnToUndo(WriteEntry entry);
   void ReturnToRedo(WriteEntry entry);
 

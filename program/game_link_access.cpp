@@ -7,11 +7,6 @@
 
 namespace quorvane {
 
-players::GameIdentity GameLinkAccess::Identity() {
-  return {game::Attachment.GameProcessId, game::Attachment.GameWindow,
-          static_cast<players::GameAddress>(game::Attachment.PlayerTableBase)};
-}
-
 players::GameAddress GameLinkAccess::PlayerTableBase() {
   return static_cast<players::GameAddress>(game::Attachment.PlayerTableBase);
 }

@@ -8,7 +8,6 @@ namespace quorvane {
 
 class GameLinkAccess : public players::PlayerGameAccess {
  public:
-  players::GameIdentity Identity() override;
   players::GameAddress PlayerTableBase() override;
   players::GameAddress RenewPlayerTableBase(players::GameSession& session) override;
   std::uint32_t PlayerRecordSize() override;

@@ -1,8 +1,9 @@
 // The stand-in game: a window that looks like the game's to the tool, and the game's
 // player data at the game's fixed addresses. Exits with 0 on WM_CLOSE; on the registered
 // restart message it starts a fresh copy of itself and exits with the copy's process id; on
-// the registered swap message it swaps two records' names in its running table, and on the
-// registered drop message it drops a record and moves the later ones down.
+// the registered swap message it swaps two records' names in its running table, on the
+// registered drop message it drops a record and moves the later ones down, and on the
+// registered move message it moves its whole table to new memory.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -24,6 +25,7 @@ enum ExitCode { kExitOk = 0, kExitBadOptions = 2, kExitNoMemory = 3, kExitNoWind
 UINT g_restart_message = 0;
 UINT g_swap_names_message = 0;
 UINT g_drop_record_message = 0;
+UINT g_move_table_message = 0;
 StandinMemory* g_memory = nullptr;  // alive while the window is
 std::wstring g_status;  // shown in the window
 
@@ -96,6 +98,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
     const bool dropped = g_memory != nullptr && g_memory->DropRecord(static_cast<std::uint32_t>(wparam));
     return dropped ? 1 : 0;
   }
+  if (message == g_move_table_message && g_move_table_message != 0) {
+    return g_memory != nullptr && g_memory->MoveTable() ? 1 : 0;
+  }
   switch (message) {
     case WM_CLOSE:
       ::PostQuitMessage(kExitOk);
@@ -137,6 +142,7 @@ int Run() {
   g_restart_message = ::RegisterWindowMessageA(kRestartMessageName);
   g_swap_names_message = ::RegisterWindowMessageA(kSwapNamesMessageName);
   g_drop_record_message = ::RegisterWindowMessageA(kDropRecordMessageName);
+  g_move_table_message = ::RegisterWindowMessageA(kMoveTableMessageName);
   const std::wstring class_name = Widen(options->window_class);
   WNDCLASSW window_class{};
   window_class.lpfnWndProc = WindowProc;

@@ -111,7 +111,22 @@ bool StandinMemory::Build(const Roster& roster, const StandinOptions& options) {
   }
 
   const std::uint32_t roster_pointer = options.roster_pointer.value_or(table_block->address());
-  PutDword(pointer_region->data() + (kRosterPointerAddress - kRosterPointerRegion), roster_pointer);
+  roster_pointer_ = pointer_region->data() + (kRosterPointerAddress - kRosterPointerRegion);
+  table_block_ = table_block;
+  PutDword(roster_pointer_, roster_pointer);
+  return true;
+}
+
+bool StandinMemory::MoveTable() {
+  if (table_block_ == nullptr) return false;
+  const std::size_t size = kRosterStructureSize + record_count_ * kRecordSize;
+  VirtualBlock* moved = Allocate(0, size);
+  if (moved == nullptr) return false;
+  std::memcpy(moved->data(), table_block_->data(), size);
+  PutDword(moved->data() + kPlayerTableOffset, moved->address() + kRosterStructureSize);
+  table_block_ = moved;
+  table_ = moved->data() + kRosterStructureSize;
+  PutDword(roster_pointer_, moved->address());
   return true;
 }
 

@@ -38,10 +38,15 @@ class StandinMemory {
   bool SwapNames(std::uint32_t a, std::uint32_t b);
   // Drops record `record` as RecordHeldAfterDrop describes; false when it does not exist.
   bool DropRecord(std::uint32_t record);
+  // Copies the structure and the table to new memory and points the roster pointer at the
+  // copy; the old ones stay as they were. False when no memory could be had.
+  bool MoveTable();
 
  private:
   std::uint8_t* table_ = nullptr;  // record 0
   std::size_t record_count_ = 0;
+  VirtualBlock* table_block_ = nullptr;  // the structure, then the records
+  std::uint8_t* roster_pointer_ = nullptr;
   std::vector<std::unique_ptr<VirtualBlock>> blocks_;
   VirtualBlock* Allocate(std::uint32_t address, std::size_t size);
 };

@@ -23,6 +23,11 @@ inline constexpr char kSwapNamesMessageName[] = "QuorvaneStandinSwapNames";
 // moves every later record down by one place (RecordHeldAfterDrop), as when the game removes
 // a player from its roster. Answers 1 when done, 0 when the record does not exist.
 inline constexpr char kDropRecordMessageName[] = "QuorvaneStandinDropRecord";
+// Name of the registered window message that moves the whole table (the structure the roster
+// pointer points to, and every record) to new memory and points the roster pointer there,
+// leaving the old table in place as it was, as when the game loads a roster into a new
+// block. Answers 1 when done, 0 when no memory could be had.
+inline constexpr char kMoveTableMessageName[] = "QuorvaneStandinMoveTable";
 
 inline constexpr char kDefaultTitle[] = "NBA 2K11 stand-in";
 inline constexpr char kDefaultClass[] = "nba2k11";

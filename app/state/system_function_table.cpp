@@ -28,6 +28,7 @@ const std::array<SystemFunctionEntry, kSystemFunctionCount> kSystemFunctionTable
     {"", "WideCharToMultiByte"},
     {"", "WideCharToMultiByte"},
     {"", "ShellExecuteA"},
+    {"", "GetProcessTimes"},
 }};
 
 const std::array<const char*, 6> kDefaultLibraryList = {

@@ -40,9 +40,12 @@ enum SystemFunctionIndex : uint32_t {
   kWideCharToMultiByte = 22,
   kWideCharToMultiByteSecond = 23,
   kShellExecuteA = 24,
+  // Which process an opening of the game reached: its creation time tells a restarted game
+  // apart from the one a write was made in, even when the system reuses the identifier.
+  kGetProcessTimes = 25,
 };
 
-constexpr size_t kSystemFunctionCount = 25;
+constexpr size_t kSystemFunctionCount = 26;
 
 // The program's table, in index order.
 extern const std::array<SystemFunctionEntry, kSystemFunctionCount> kSystemFunctionTable;

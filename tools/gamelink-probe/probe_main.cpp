@@ -10,7 +10,7 @@
 
 #include "game/game_attach.h"
 #include "game/game_layout.h"
-#include "game/game_memory.h"
+#include "game/opened_game.h"
 #include "game/hex_text.h"
 #include "game/wide_text.h"
 
@@ -30,10 +30,9 @@ std::string GbkToUtf8(const std::string& gbk) {
   return utf8;
 }
 
-std::string ReadName(GameAddress name_address_place) {
-  const auto pid = Attachment.GameProcessId;
-  const auto name_address = static_cast<GameAddress>(ReadGameDword(pid, name_address_place));
-  return GbkToUtf8(WideBytesToText(ReadGameBytes(pid, name_address, 200)));
+std::string ReadName(GameSession& session, GameAddress name_address_place) {
+  const auto name_address = static_cast<GameAddress>(session.ReadDword(name_address_place).value_or(-1));
+  return GbkToUtf8(WideBytesToText(session.ReadBytes(name_address, 200)));
 }
 
 }  // namespace
@@ -57,11 +56,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto record_size = static_cast<GameAddress>(HexTextToInt(kPlayerRecordSizeText));
+  const auto session = OpenGameSession(Attachment.GameProcessId);
   for (long index = 0; index < players; ++index) {
     const GameAddress record = static_cast<GameAddress>(Attachment.PlayerTableBase) +
                                record_size * static_cast<GameAddress>(index);
-    const std::string name_a = ReadName(record);
-    const std::string name_b = ReadName(record + 4);
+    const std::string name_a = ReadName(*session, record);
+    const std::string name_b = ReadName(*session, record + 4);
     if (name_a.empty() && name_b.empty()) break;  // the end of the game's table
     std::printf("%5ld  %s | %s\n", index, name_b.c_str(), name_a.c_str());
   }

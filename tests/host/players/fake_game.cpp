@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/player_table_chain.h"
 #include "players/player_record.h"
 
 namespace quorvane::players {
@@ -15,8 +16,12 @@ constexpr std::uint64_t kAddressSpaceEnd = std::uint64_t{1} << 32;
 // The transfers of one opening of the fake: counts its opening and its closing.
 class FakeTransfers : public game::GameTransfers {
  public:
-  explicit FakeTransfers(FakeGame& game) : game_(game) { ++game_.openings; }
+  explicit FakeTransfers(FakeGame& game) : game_(game) {
+    ++game_.openings;
+    if (game_.Running()) opened_ = game::GameProcess{game_.process_id, game_.creation_time};
+  }
   ~FakeTransfers() override { ++game_.closings; }
+  std::optional<game::GameProcess> Game() const override { return opened_; }
   bool Read(GameAddress address, std::uint8_t* out, std::uint32_t count) override {
     return game_.SessionRead(address, out, count);
   }
@@ -26,6 +31,7 @@ class FakeTransfers : public game::GameTransfers {
 
  private:
   FakeGame& game_;
+  std::optional<game::GameProcess> opened_;
 };
 
 }  // namespace
@@ -82,49 +88,73 @@ bool FakeGame::Refused(const std::set<GameAddress>& refused, GameAddress address
 }
 
 std::optional<std::int32_t> FakeGame::ReadDword(GameAddress address) {
-  ++calls;
-  ++single_reads;
-  if (!StillRunningForRead() || Refused(refused_reads, address, 4)) return std::nullopt;
+  if (exited_ || Refused(refused_reads, address, 4)) return std::nullopt;
   return PeekDword(address);
 }
 
 ByteBuffer FakeGame::ReadBytes(GameAddress address, std::uint32_t count) {
-  ++calls;
-  ++single_reads;
-  if (!StillRunningForRead() || Refused(refused_reads, address, count)) return {};
+  if (exited_ || Refused(refused_reads, address, count)) return {};
   ByteBuffer bytes(count);
   if (!Load(address, count, bytes.data())) return {};
   return bytes;
 }
 
+GameAddress FakeGame::RenewPlayerTableBase(GameSession& session) {
+  ++renewals;
+  if (!session.Game()) return table_base;
+  table_base =
+      static_cast<GameAddress>(game::FollowPlayerTableChain(session, {kFakeRosterPointerAddress, kFakeTableOffset}).table_base);
+  return table_base;
+}
+
 std::unique_ptr<GameSession> FakeGame::OpenSession() {
-  ++calls;
   return std::make_unique<GameSession>(std::make_unique<FakeTransfers>(*this), &FakeGame::NameText);
 }
 
 bool FakeGame::SessionRead(GameAddress address, std::uint8_t* out, std::uint32_t count) {
-  ++calls;
   session_reads.emplace_back(address, count);
   if (!StillRunningForRead() || Refused(refused_reads, address, count)) return false;
   return Load(address, count, out);
 }
 
 bool FakeGame::SessionWrite(GameAddress address, const std::uint8_t* bytes, std::uint32_t count) {
-  ++calls;
-  ++write_transfers;
-  const ByteBuffer written(bytes, bytes + count);
-  const bool succeeded = !exited_ && !Refused(refused_writes, address, count) && Save(address, written);
-  if (count <= 4) {
-    writes.push_back({address, written, succeeded});
-  } else if (!succeeded) {
-    ++refused_runs;
-  } else {
-    for (std::uint32_t at = 0; at < count; at += 4) {
-      const std::uint32_t size = std::min<std::uint32_t>(4, count - at);
-      writes.push_back({address + at, ByteBuffer(written.begin() + at, written.begin() + at + size), true});
+  const ByteBuffer asked(bytes, bytes + count);
+  bool succeeded = !exited_;
+  if (succeeded) {
+    const auto refused = refused_writes.lower_bound(address);
+    if (refused != refused_writes.end() && std::uint64_t{*refused} < std::uint64_t{address} + count) {
+      // The bytes before the refused place land; the transfer fails.
+      Save(address, ByteBuffer(asked.begin(), asked.begin() + (*refused - address)));
+      succeeded = false;
+    } else {
+      succeeded = Save(address, asked);
     }
   }
+  attempts.push_back({address, asked, succeeded});
   return succeeded;
+}
+
+std::vector<FakeGame::Write> FakeGame::ValuesAsked() const {
+  std::vector<Write> values;
+  for (const Write& attempt : attempts) {
+    if (attempt.bytes.size() <= 4) {
+      values.push_back(attempt);
+    } else if (attempt.succeeded) {
+      for (std::size_t at = 0; at < attempt.bytes.size(); at += 4) {
+        const std::size_t size = std::min<std::size_t>(4, attempt.bytes.size() - at);
+        values.push_back({attempt.address + static_cast<GameAddress>(at),
+                          ByteBuffer(attempt.bytes.begin() + at, attempt.bytes.begin() + at + size), true});
+      }
+    }
+  }
+  return values;
+}
+
+void FakeGame::PointChainAt(GameAddress table) {
+  Map(kFakeRosterPointerAddress, 4);
+  Map(kFakeRosterStructure, 0x40);
+  PokeDword(kFakeRosterPointerAddress, static_cast<std::int32_t>(kFakeRosterStructure));
+  PokeDword(kFakeRosterStructure + kFakeTableOffset, static_cast<std::int32_t>(table));
 }
 
 std::string FakeGame::NameText(const ByteBuffer& bytes) {
@@ -189,6 +219,7 @@ void BuildPlayerTable(FakeGame& game, const std::vector<FakePlayer>& players) {
   const auto records = static_cast<std::uint32_t>(players.size() + 1);
   game.Map(kFakeTableBase, records * kRecordSize);
   game.Map(kFakeNamesBase, records * 2 * kNameReadBytes);
+  game.PointChainAt(kFakeTableBase);
   game.table_base = kFakeTableBase;
 
   for (std::uint32_t n = 0; n < records; ++n) {

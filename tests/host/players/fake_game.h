@@ -1,7 +1,8 @@
 // A game's memory for host tests: mapped pages of bytes, as the game's memory can be read a
-// whole 4 KB page or not at all, transfers that fail where a page is missing or where a test
-// refuses them, a game that can exit after a given number of reads, a log of every write,
-// and counts of every call the player operations make and of the game's openings.
+// whole 4 KB page or not at all, the pointer chain to the player table held in that memory,
+// transfers that fail where a page is missing or where a test refuses them (a refused write
+// landing in part), a game that can exit after a given number of reads, a log of every write
+// transfer asked for, and counts of the game's openings.
 // Names are stored as UTF-16 units that stand for GBK characters one to one (an ASCII
 // byte, or lead << 8 | trail), so NameText can turn them back without a code page.
 #pragma once
@@ -21,39 +22,26 @@ namespace quorvane::players {
 
 class FakeGame : public PlayerGameAccess {
  public:
+  // One transfer asked of the game, as asked, and whether the game took it whole.
   struct Write {
     GameAddress address;
     ByteBuffer bytes;
     bool succeeded;
   };
 
-  GameIdentity Identity() override {
-    ++calls;
-    return {process_id, window, table_base};
-  }
-  GameAddress PlayerTableBase() override {
-    ++calls;
-    return table_base;
-  }
-  GameAddress RenewPlayerTableBase(GameSession&) override {
-    ++calls;
-    ++renewals;
-    if (table_base_now) table_base = *table_base_now;
-    return table_base;
-  }
-  std::uint32_t PlayerRecordSize() override {
-    ++calls;
-    return 0x260;
-  }
-  GameAddress CareerPlayerSlot() override {
-    ++calls;
-    return career_slot;
-  }
+  GameAddress PlayerTableBase() override { return table_base; }
+  // Follows the chain in the fake's memory as the program follows the game's
+  // (game::FollowPlayerTableChain) and keeps the result as the attachment's.
+  GameAddress RenewPlayerTableBase(GameSession& session) override;
+  std::uint32_t PlayerRecordSize() override { return 0x260; }
+  GameAddress CareerPlayerSlot() override { return career_slot; }
   // A session over one opening of the fake (counted in `openings` and `closings`), whose
-  // names are decoded by NameText.
+  // names are decoded by NameText. It is open on {process_id, creation_time} as they are at
+  // the opening, or on no game once the game has exited.
   std::unique_ptr<GameSession> OpenSession() override;
 
-  // Outside any session, for tests: one transfer each, as a game-link primitive makes.
+  // For tests: what one transfer of the fake's memory gives, outside any session and counted
+  // nowhere.
   std::optional<std::int32_t> ReadDword(GameAddress address);
   ByteBuffer ReadBytes(GameAddress address, std::uint32_t count);
   // The same as OpenSession: a session whose reads the page reader may use.
@@ -72,30 +60,33 @@ class FakeGame : public PlayerGameAccess {
   void PokeDword(GameAddress address, std::int32_t value);
   // The dword in mapped memory, whatever is refused; nothing outside the regions.
   std::optional<std::int32_t> PeekDword(GameAddress address) const;
+  // The game's pointer chain leads to `table` from now on (the roster pointer and the
+  // structure it points to are mapped as needed); the attachment learns it at its next
+  // renewal.
+  void PointChainAt(GameAddress table);
+  bool Running() const { return !exited_; }
 
-  // Where the last attach found the player table.
+  // The values the game was asked to write, one entry per value: a transfer of up to 4 bytes
+  // is one entry, whatever became of it; a run of several dwords the game took is one entry
+  // per dword. A run it refused is left out, since the session then asks for each of its
+  // values on its own; `attempts` keeps it.
+  std::vector<Write> ValuesAsked() const;
+
+  // Where the last attach (or an operation's renewal) found the player table.
   GameAddress table_base = 0;
-  // Where the game's pointer chain leads now, when the game has moved its table since the
-  // last attach (another roster loaded between two ticks); nothing while it has not.
-  std::optional<GameAddress> table_base_now;
   std::size_t renewals = 0;  // RenewPlayerTableBase calls
   std::int32_t process_id = 1234;
-  std::int32_t window = 0x10010;
+  std::uint64_t creation_time = 0x01D9000012345678;
   GameAddress career_slot = 0x0507EB38;
   std::set<GameAddress> refused_reads;   // a transfer that covers this address fails
-  std::set<GameAddress> refused_writes;  // a transfer that covers this address fails
-  // The values the game was asked to write, in order. A transfer of one value (up to 4
-  // bytes) is one entry, whatever became of it; a run of several dwords that the game took
-  // is one entry per dword; a run it refused is counted in refused_runs and not logged,
-  // since the session then writes each of its values on its own, and those are logged.
-  std::vector<Write> writes;
-  std::size_t refused_runs = 0;
-  std::size_t write_transfers = 0;  // writes through a session, each counted once
-  // Calls of the PlayerGameAccess interface and transfers of its sessions, each counted once.
-  std::size_t calls = 0;
-  std::size_t single_reads = 0;  // ReadDword and ReadBytes calls outside a session
-  std::size_t openings = 0;      // sessions opened
-  std::size_t closings = 0;      // sessions closed
+  // A write transfer that covers this address fails, after writing the bytes before the first
+  // such address, as a transfer that runs into memory the game will not have written stops
+  // there.
+  std::set<GameAddress> refused_writes;
+  // Every write transfer asked of the game through a session, in order, taken or refused.
+  std::vector<Write> attempts;
+  std::size_t openings = 0;  // sessions opened
+  std::size_t closings = 0;  // sessions closed
   // Every read made through a session: address and count.
   std::vector<std::pair<GameAddress, std::uint32_t>> session_reads;
   // When set, the game exits once this many more reads (of any kind) have been made: every
@@ -132,6 +123,10 @@ struct FakePlayer {
   std::optional<std::string> name_b;
 };
 
+// Where the fake keeps the pointer chain to its table: the game's own places.
+inline constexpr GameAddress kFakeRosterPointerAddress = 0x05162F4C;
+inline constexpr GameAddress kFakeRosterStructure = 0x05170000;
+inline constexpr GameAddress kFakeTableOffset = 0x1C;
 // Where BuildPlayerTable lays things out.
 inline constexpr GameAddress kFakeTableBase = 0x05200000;
 inline constexpr GameAddress kFakeNamesBase = 0x05400000;
@@ -139,7 +134,8 @@ inline constexpr GameAddress kUnmappedAddress = 0x60000000;
 
 // Lays out `players` as the table at kFakeTableBase, followed by one record whose name
 // addresses point at nothing; each name gets 200 bytes of its own. Element k >= 2 of record
-// n holds FakeRecordValue(n, k). Sets table_base.
+// n holds FakeRecordValue(n, k). Points the chain at the table and sets table_base, as an
+// attach would find it.
 void BuildPlayerTable(FakeGame& game, const std::vector<FakePlayer>& players);
 
 // Distinct for every record and element, never 0 or -1.

@@ -83,6 +83,7 @@ std::vector<FakePlayer> NumberedPlayers(std::uint32_t count) {
 constexpr GameAddress kRegionEnd = 0x05300000;
 void TableEndingInsideRecord(FakeGame& game, std::uint32_t count, std::uint32_t last_lead) {
   game.table_base = kRegionEnd - (count - 1) * kRecordSize - last_lead;
+  game.PointChainAt(game.table_base);
   game.Map(game.table_base, kRegionEnd - game.table_base);
   game.Map(kFakeNamesBase, count * 2 * kNameReadBytes);
   for (std::uint32_t n = 0; n < count; ++n) {
@@ -206,13 +207,12 @@ TEST(FillReads, AFillOrAFindOpensTheGameOnceAndReadsNoPageTwice) {
                         {"find", [](PlayerOperations& o) { o.FindPlayers(); }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
-    game.openings = game.closings = game.single_reads = 0;
+    game.openings = game.closings = 0;
     game.session_reads.clear();
     c.run(operations);
     EXPECT_EQ(state.Listed.size(), 600u);
     EXPECT_EQ(game.openings, 1u);
     EXPECT_EQ(game.closings, 1u);
-    EXPECT_EQ(game.single_reads, 0u);
     std::set<GameAddress> pages;
     for (const auto& [address, count] : game.session_reads) {
       if (count != kGamePageSize) continue;
@@ -235,7 +235,15 @@ TEST(FillReads, AGameThatExitsMidFillEndsTheFillAsFailedReadsDo) {
     const Items items = OperationsFill(game).items;
     EXPECT_EQ(game.closings, game.openings);
     ASSERT_LT(items.size(), all.size());
-    EXPECT_TRUE(std::equal(items.begin(), items.end(), all.begin())) << "an item that is not the game's";
+    if (items.empty()) continue;
+    const std::size_t last = items.size() - 1;
+    EXPECT_TRUE(std::equal(items.begin(), items.begin() + last, all.begin())) << "an item that is not the game's";
+    // The last record may have lost the name whose page was read after the exit, as an
+    // unreadable name does.
+    const std::string n = std::to_string(last);
+    EXPECT_TRUE(items[last] == all[last] || items[last] == FormatPlayerItemText(last, "A" + n, "") ||
+                items[last] == FormatPlayerItemText(last, "", "B" + n))
+        << items[last];
   }
 }
 

@@ -68,35 +68,34 @@ TEST_F(GameSessionTest, EachOperationOpensTheGameOnceAndCopyAndPasteMakeFewTrans
   const Case cases[] = {
       {"fill", [](GameSessionTest& t) { t.operations.FillPlayerList(); }, 0},
       {"find", [](GameSessionTest& t) { t.operations.FindPlayers(); }, 0},
-      // The list check (record 0's name pointers and names for the table, the record's for
-      // the player; the fake's pointer chain needs no read), then the record in one read.
-      {"copy", [](GameSessionTest& t) { t.Select(3); t.operations.CopyPlayer(); }, 7},
+      // The list check (the two dwords of the pointer chain, record 0's name pointers and
+      // names for the table, the record's for the player), then the record in one read.
+      {"copy", [](GameSessionTest& t) { t.Select(3); t.operations.CopyPlayer(); }, 9},
       // The check, then the before-image and the writes, each in its three runs of values.
-      {"paste", [](GameSessionTest& t) { t.Select(7); t.operations.PastePlayer(true); }, 12},
+      {"paste", [](GameSessionTest& t) { t.Select(7); t.operations.PastePlayer(true); }, 14},
       {"play-as", [](GameSessionTest& t) { t.Select(9); t.operations.PlayAsPlayer(true); }, 0},
       {"undo", [](GameSessionTest& t) { t.operations.UndoLastWrite(); }, 0},
       {"redo", [](GameSessionTest& t) { t.operations.RedoLastWrite(); }, 0},
       {"copy on a stale list, which refills it",
        [](GameSessionTest& t) {
-         t.game.table_base_now = kFakeTableBase + 0x260;
+         t.game.PointChainAt(kFakeTableBase + 0x260);
          t.Select(3);
          t.operations.CopyPlayer();
-         t.game.table_base_now = kFakeTableBase;
+         t.game.PointChainAt(kFakeTableBase);
        },
        0},
   };
   operations.FillPlayerList();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
-    game.openings = game.closings = game.single_reads = game.write_transfers = 0;
+    game.openings = game.closings = 0;
     game.session_reads.clear();
-    game.writes.clear();
+    game.attempts.clear();
     c.run(*this);
     EXPECT_EQ(game.openings, 1u);
     EXPECT_EQ(game.closings, 1u);
-    EXPECT_EQ(game.single_reads, 0u);
     if (c.most_transfers != 0) {
-      EXPECT_LE(game.session_reads.size() + game.write_transfers, c.most_transfers);
+      EXPECT_LE(game.session_reads.size() + game.attempts.size(), c.most_transfers);
     }
   }
   // The operations did what they were asked: the paste was undone and redone.
@@ -126,7 +125,7 @@ TEST_F(GameSessionTest, ATableThatIsPlainlyNotThePlayerTableListsNothingAndTakes
       {"a table base that is not 4-aligned",
        [](GameSessionTest& t) {
          // Record 0's name pointers still lead to names from there.
-         t.game.table_base = kFakeTableBase + 2;
+         t.game.PointChainAt(kFakeTableBase + 2);
          t.game.PokeDword(kFakeTableBase + 2, *t.game.PeekDword(Record(0)));
          t.game.PokeDword(kFakeTableBase + 6, *t.game.PeekDword(Record(0) + 4));
        },
@@ -175,12 +174,12 @@ TEST_F(GameSessionTest, ATableThatTurnsStrangeAfterTheFillTakesNoWriteAndEmpties
     ASSERT_EQ(game.PeekDword(Record(7) + 0x100), FakeRecordValue(3, 0x100 / 4));
     // The game's memory changes under the list: record 0's name is no text any more.
     NameA(0, Units({'A', 0x02}));
-    game.writes.clear();
+    game.attempts.clear();
     c.run(*this);
-    EXPECT_TRUE(game.writes.empty());
+    EXPECT_TRUE(game.attempts.empty());
     EXPECT_TRUE(list.items.empty());
     operations.UndoLastWrite();
-    EXPECT_TRUE(game.writes.empty()) << "undone on a table the list no longer shows";
+    EXPECT_TRUE(game.attempts.empty()) << "undone on a table the list no longer shows";
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -142,13 +144,13 @@ TEST_F(PlayerOperationsTest, PasteWritesThe148ValuesOfTheCopiedRecordAndKeepsThe
   operations.FillPlayerList();
   SelectRecord(3);
   operations.CopyPlayer();
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
   std::vector<std::optional<std::int32_t>> before;
   for (std::uint32_t k = 0; k < kPlayerClipboardElements; ++k) before.push_back(game.PeekDword(Record(7) + 4 * k));
   SelectRecord(7);
   operations.PastePlayer(true);
 
-  ASSERT_EQ(game.writes.size(), kPastedElementCount);
+  ASSERT_EQ(game.ValuesAsked().size(), kPastedElementCount);
   std::size_t w = 0;
   for (std::uint32_t k = 0; k < kPlayerClipboardElements; ++k) {
     SCOPED_TRACE(k);
@@ -157,7 +159,7 @@ TEST_F(PlayerOperationsTest, PasteWritesThe148ValuesOfTheCopiedRecordAndKeepsThe
       EXPECT_EQ(game.PeekDword(address), before[k]);
       continue;
     }
-    EXPECT_EQ(game.writes[w].address, address);
+    EXPECT_EQ(game.ValuesAsked()[w].address, address);
     ++w;
     EXPECT_EQ(game.PeekDword(address), FakeRecordValue(3, k));
   }
@@ -166,10 +168,10 @@ TEST_F(PlayerOperationsTest, PasteWritesThe148ValuesOfTheCopiedRecordAndKeepsThe
   EXPECT_EQ(list.items[7], "7.   Bo Adams");
 
   // The clipboard stays: a second paste writes the same values again.
-  game.writes.clear();
+  game.attempts.clear();
   SelectRecord(8);
   operations.PastePlayer(true);
-  EXPECT_EQ(game.writes.size(), kPastedElementCount);
+  EXPECT_EQ(game.ValuesAsked().size(), kPastedElementCount);
   EXPECT_EQ(game.PeekDword(Record(8) + 0x25C), FakeRecordValue(3, 151));
 }
 
@@ -179,7 +181,7 @@ TEST_F(PlayerOperationsTest, PasteWritesNothingWithoutACompleteCopyOrWithoutTheG
 
   SelectRecord(7);
   operations.PastePlayer(true);  // no copy yet: the start-up zeros must not be written
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
 
   game.refused_reads.insert(Record(3) + 4 * 40);
   SelectRecord(3);
@@ -188,7 +190,7 @@ TEST_F(PlayerOperationsTest, PasteWritesNothingWithoutACompleteCopyOrWithoutTheG
   EXPECT_EQ(state.Clipboard.Values()[41], FakeRecordValue(3, 41));
   SelectRecord(7);
   operations.PastePlayer(true);
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
 
   // A copy beyond the table reads nothing at all.
   list.items.push_back("50.  Bo Adams");
@@ -196,17 +198,17 @@ TEST_F(PlayerOperationsTest, PasteWritesNothingWithoutACompleteCopyOrWithoutTheG
   operations.CopyPlayer();
   SelectRecord(7);
   operations.PastePlayer(true);
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
 
   // A good copy makes pasting possible again, but not when the last attach found no game.
   SelectRecord(4);
   operations.CopyPlayer();
   SelectRecord(7);
   operations.PastePlayer(false);
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
   EXPECT_EQ(state.CurrentPlayerIndex, 7);  // the selection is still read
   operations.PastePlayer(true);
-  EXPECT_EQ(game.writes.size(), kPastedElementCount);
+  EXPECT_EQ(game.ValuesAsked().size(), kPastedElementCount);
 }
 
 TEST_F(PlayerOperationsTest, AFileOpenedOntoAPlayerWritesWhatAPasteOfTheSameValuesWritesAndLeavesTheClipboard) {
@@ -216,7 +218,7 @@ TEST_F(PlayerOperationsTest, AFileOpenedOntoAPlayerWritesWhatAPasteOfTheSameValu
   operations.CopyPlayer();
   SelectRecord(7);
   operations.PastePlayer(true);
-  const std::vector<FakeGame::Write> pasted = game.writes;
+  const std::vector<FakeGame::Write> pasted = game.ValuesAsked();
   ASSERT_EQ(pasted.size(), kPastedElementCount);
   operations.UndoLastWrite();
   ASSERT_EQ(game.PeekDword(Record(7) + 8), FakeRecordValue(7, 2));
@@ -232,26 +234,26 @@ TEST_F(PlayerOperationsTest, AFileOpenedOntoAPlayerWritesWhatAPasteOfTheSameValu
   EXPECT_EQ(saved->name_b, "Bo");
   for (std::uint32_t k = 2; k < kPlayerClipboardElements; ++k) EXPECT_EQ(saved->values[k], FakeRecordValue(3, k));
 
-  game.writes.clear();
+  game.attempts.clear();
   SelectRecord(7);
   operations.PasteValues(saved->values, true);
-  ASSERT_EQ(game.writes.size(), pasted.size());
+  ASSERT_EQ(game.ValuesAsked().size(), pasted.size());
   for (std::size_t w = 0; w < pasted.size(); ++w) {
-    EXPECT_EQ(game.writes[w].address, pasted[w].address);
-    EXPECT_EQ(game.writes[w].bytes, pasted[w].bytes);
+    EXPECT_EQ(game.ValuesAsked()[w].address, pasted[w].address);
+    EXPECT_EQ(game.ValuesAsked()[w].bytes, pasted[w].bytes);
   }
   EXPECT_EQ(state.Clipboard.Values(), clipboard);
   // One undo entry, which gives record 7 back whole.
   operations.UndoLastWrite();
   EXPECT_EQ(game.PeekDword(Record(7) + 8), FakeRecordValue(7, 2));
   EXPECT_EQ(game.PeekDword(Record(7) + 0x25C), FakeRecordValue(7, 151));
-  game.writes.clear();
+  game.attempts.clear();
   operations.UndoLastWrite();
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
 
   // Without the game's window nothing is written.
   operations.PasteValues(saved->values, false);
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
 }
 
 TEST_F(PlayerOperationsTest, SavingReadsNothingIntoAFileWhenAnyValueCannotBeRead) {
@@ -283,10 +285,16 @@ TEST_F(PlayerOperationsTest, StoredMinusOneIsCopiedAndARefusedWriteDoesNotStopTh
   game.refused_writes.insert(Record(7) + 0x100);
   SelectRecord(7);
   operations.PastePlayer(true);
-  ASSERT_EQ(game.writes.size(), kPastedElementCount);
+  ASSERT_EQ(game.ValuesAsked().size(), kPastedElementCount);
   std::size_t refused = 0;
-  for (const FakeGame::Write& write : game.writes) refused += write.succeeded ? 0 : 1;
+  for (const FakeGame::Write& write : game.ValuesAsked()) refused += write.succeeded ? 0 : 1;
   EXPECT_EQ(refused, 1u);
+  // The run holding the refused element was tried whole first, and landed in part.
+  const auto refused_run = std::find_if(game.attempts.begin(), game.attempts.end(), [&](const FakeGame::Write& w) {
+    return !w.succeeded && w.bytes.size() > 4 && w.address < Record(7) + 0x100 &&
+           Record(7) + 0x100 < w.address + w.bytes.size();
+  });
+  EXPECT_NE(refused_run, game.attempts.end()) << "the paste never tried the run whole";
   EXPECT_EQ(game.PeekDword(Record(7) + 0x20), -1);
   EXPECT_EQ(game.PeekDword(Record(7) + 0x100), FakeRecordValue(7, 0x100 / 4));
   EXPECT_EQ(game.PeekDword(Record(7) + 0x104), FakeRecordValue(3, 0x104 / 4));
@@ -294,6 +302,7 @@ TEST_F(PlayerOperationsTest, StoredMinusOneIsCopiedAndARefusedWriteDoesNotStopTh
 
 TEST_F(PlayerOperationsTest, PlayAsWritesTheIndexAtTheCareerSlotOnlyWhenItFits16Bits) {
   game.Map(0x0507EB00, 0x100);
+  game.PointChainAt(kFakeTableBase);
   game.table_base = kFakeTableBase;
   struct Case {
     const char* item;
@@ -313,23 +322,23 @@ TEST_F(PlayerOperationsTest, PlayAsWritesTheIndexAtTheCareerSlotOnlyWhenItFits16
     ListOnlyRecordAdamsBo(c.record);
     list.items = {c.item};
     list.selection = 0;
-    game.writes.clear();
+    game.attempts.clear();
     operations.PlayAsPlayer(true);
     if (c.bytes.empty()) {
-      EXPECT_TRUE(game.writes.empty());
+      EXPECT_TRUE(game.attempts.empty());
       continue;
     }
-    ASSERT_EQ(game.writes.size(), 1u);
-    EXPECT_EQ(game.writes[0].address, 0x0507EB38u);
-    EXPECT_EQ(game.writes[0].bytes, c.bytes);
+    ASSERT_EQ(game.ValuesAsked().size(), 1u);
+    EXPECT_EQ(game.ValuesAsked()[0].address, 0x0507EB38u);
+    EXPECT_EQ(game.ValuesAsked()[0].bytes, c.bytes);
   }
 
   ListOnlyRecordAdamsBo(300);
   list.items = {"300. Bo Adams"};
   list.selection = 0;
-  game.writes.clear();
+  game.attempts.clear();
   operations.PlayAsPlayer(false);
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
   EXPECT_EQ(state.CurrentPlayerIndex, 300);
 }
 
@@ -343,16 +352,19 @@ TEST_F(PlayerOperationsTest, WithNothingSelectedCopyPasteAndPlayAsTouchNeitherGa
   // A refresh leaves no item selected; the empty item text must not stand for record 0.
   operations.FillPlayerList();
   ASSERT_EQ(list.selection, -1);
-  game.calls = 0;
+  game.openings = 0;
+  game.session_reads.clear();
+  game.attempts.clear();
+  const auto untouched = [&] { return game.openings == 0 && game.session_reads.empty() && game.attempts.empty(); };
 
   operations.CopyPlayer();
-  EXPECT_EQ(game.calls, 0u) << "copy";
+  EXPECT_TRUE(untouched()) << "copy";
   EXPECT_EQ(state.Clipboard.Values(), copied);
   EXPECT_TRUE(state.Clipboard.HoldsCompleteCopy());
   operations.PastePlayer(true);
-  EXPECT_EQ(game.calls, 0u) << "paste";
+  EXPECT_TRUE(untouched()) << "paste";
   operations.PlayAsPlayer(true);
-  EXPECT_EQ(game.calls, 0u) << "play as";
+  EXPECT_TRUE(untouched()) << "play as";
 }
 
 TEST_F(PlayerOperationsTest, AStaleListTouchesNoRecordAndIsRefilledWithNothingSelected) {
@@ -372,7 +384,7 @@ TEST_F(PlayerOperationsTest, AStaleListTouchesNoRecordAndIsRefilledWithNothingSe
     SCOPED_TRACE(c.operation);
     BuildPlayerTable(game, players);
     game.Map(0x0507EB00, 0x100);
-    game.writes.clear();
+    game.attempts.clear();
     operations.FillPlayerList();
     SelectRecord(0);
     operations.CopyPlayer();
@@ -382,7 +394,7 @@ TEST_F(PlayerOperationsTest, AStaleListTouchesNoRecordAndIsRefilledWithNothingSe
     SwapNames(1, 2);  // the list still shows "2.   Carl Clark" where Bob Baker now is
     SelectRecord(2);
     c.run(operations);
-    EXPECT_TRUE(game.writes.empty()) << "wrote to a player the list did not show";
+    EXPECT_TRUE(game.attempts.empty()) << "wrote to a player the list did not show";
     EXPECT_EQ(state.Clipboard.Values(), copied) << "copied another player than the item's";
     EXPECT_EQ(list.Items(), (Items{"0.   Aaron Adams", "1.   Carl Clark", "2.   Bob Baker", "3.   Dan Dunn"}));
     EXPECT_EQ(list.selection, -1);
@@ -398,16 +410,16 @@ TEST_F(PlayerOperationsTest, AfterChoosingAgainFromTheRefilledListTheOperationsA
   SwapNames(1, 2);
   SelectRecord(2);
   operations.PastePlayer(true);
-  ASSERT_TRUE(game.writes.empty());
+  ASSERT_TRUE(game.attempts.empty());
 
   SelectRecord(2);  // now "2.   Bob Baker", as the table holds
   operations.PastePlayer(true);
-  EXPECT_EQ(game.writes.size(), kPastedElementCount);
+  EXPECT_EQ(game.ValuesAsked().size(), kPastedElementCount);
   EXPECT_EQ(game.PeekDword(Record(2) + 0x25C), FakeRecordValue(0, 151));
-  game.writes.clear();
+  game.attempts.clear();
   operations.PlayAsPlayer(true);
-  ASSERT_EQ(game.writes.size(), 1u);
-  EXPECT_EQ(game.writes[0].bytes, (ByteBuffer{0x02, 0x00}));
+  ASSERT_EQ(game.ValuesAsked().size(), 1u);
+  EXPECT_EQ(game.ValuesAsked()[0].bytes, (ByteBuffer{0x02, 0x00}));
 }
 
 TEST_F(PlayerOperationsTest, TheOperationsActWhenTheListReadsItsTextsBackInAnotherCodePage) {
@@ -423,12 +435,12 @@ TEST_F(PlayerOperationsTest, TheOperationsActWhenTheListReadsItsTextsBackInAnoth
   EXPECT_EQ(state.Clipboard.Values()[2], FakeRecordValue(1, 2));
   SelectRecord(2);
   operations.PastePlayer(true);
-  EXPECT_EQ(game.writes.size(), kPastedElementCount);
+  EXPECT_EQ(game.ValuesAsked().size(), kPastedElementCount);
   EXPECT_EQ(game.PeekDword(Record(2) + 0x25C), FakeRecordValue(1, 151));
-  game.writes.clear();
+  game.attempts.clear();
   operations.PlayAsPlayer(true);
-  ASSERT_EQ(game.writes.size(), 1u);
-  EXPECT_EQ(game.writes[0].bytes, (ByteBuffer{0x02, 0x00}));
+  ASSERT_EQ(game.ValuesAsked().size(), 1u);
+  EXPECT_EQ(game.ValuesAsked()[0].bytes, (ByteBuffer{0x02, 0x00}));
   EXPECT_EQ(list.Items(), filled) << "the list was refilled as if stale";
   EXPECT_EQ(list.selection, 2);
 }
@@ -446,8 +458,18 @@ TEST_F(PlayerOperationsTest, ARecordWithTheSameNamesButOtherNamePointersIsStale)
 
   SelectRecord(1);  // "1.   Joe Smith": record 1 now holds the other Joe Smith
   operations.PastePlayer(true);
-  EXPECT_TRUE(game.writes.empty()) << "pasted onto the other Joe Smith";
+  EXPECT_TRUE(game.attempts.empty()) << "pasted onto the other Joe Smith";
   EXPECT_EQ(list.Items(), (Items{"0.   Joe Smith", "1.   Joe Smith", "2.   Bob Baker"}));
+  EXPECT_EQ(list.selection, -1);
+
+  // Only name B's pointer moves, to a copy of the same text: another record's name now.
+  constexpr GameAddress kMovedName = 0x05600000;
+  game.Map(kMovedName, 0x1000);
+  game.Poke(kMovedName, FakeWideName("Joe"));
+  game.PokeDword(Record(1) + 4, static_cast<std::int32_t>(kMovedName));
+  SelectRecord(1);
+  operations.PastePlayer(true);
+  EXPECT_TRUE(game.attempts.empty()) << "pasted onto a record whose name B is another's";
   EXPECT_EQ(list.selection, -1);
 }
 
@@ -475,12 +497,12 @@ TEST_F(PlayerOperationsTest, AStaleListIsRefilledAsTheUserLastMadeIt) {
     }
     SelectRecord(0);
     operations.CopyPlayer();
-    game.writes.clear();
+    game.attempts.clear();
     SwapNames(1, 3);  // the list still shows "1.   Bob Baker" where Dan Baird now is
     search.content = c.box_text_at_the_click;
     list.selection = c.find ? 0 : 1;  // the item of record 1 either way
     operations.PastePlayer(true);
-    EXPECT_TRUE(game.writes.empty());
+    EXPECT_TRUE(game.attempts.empty());
     EXPECT_EQ(ListedRecords(list), c.records);
     EXPECT_EQ(list.selection, -1);
   }
@@ -508,7 +530,6 @@ TEST_F(PlayerOperationsTest, AfterTheGameMovedItsTableSinceTheLastAttachNoRecord
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
-    game.table_base_now.reset();
     BuildPlayerTable(game, {{"Adams", "Aaron"}, {"Baker", "Bob"}, {"Clark", "Carl"}});
     game.Map(0x0507EB00, 0x100);
     game.Map(kNewTable, 4 * 0x260);
@@ -522,12 +543,12 @@ TEST_F(PlayerOperationsTest, AfterTheGameMovedItsTableSinceTheLastAttachNoRecord
     operations.CopyPlayer();
     const auto copied = state.Clipboard.Values();
     ASSERT_TRUE(state.Clipboard.HoldsCompleteCopy());
-    game.writes.clear();
+    game.attempts.clear();
 
-    game.table_base_now = kNewTable;
+    game.PointChainAt(kNewTable);
     SelectRecord(1);
     c.run(operations);
-    EXPECT_TRUE(game.writes.empty()) << "wrote into a table the list does not show";
+    EXPECT_TRUE(game.attempts.empty()) << "wrote into a table the list does not show";
     EXPECT_EQ(state.Clipboard.Values(), copied) << "copied from a table the list does not show";
     EXPECT_EQ(list.Items(), c.refilled) << "the list was not refilled from the new table";
     EXPECT_EQ(list.selection, -1);
@@ -536,12 +557,34 @@ TEST_F(PlayerOperationsTest, AfterTheGameMovedItsTableSinceTheLastAttachNoRecord
     c.run(operations);
     EXPECT_EQ(list.selection, 1) << "the refilled list was taken for stale too";
     if (std::string(c.operation).rfind("copy", 0) != 0) {
-      EXPECT_FALSE(game.writes.empty());
+      EXPECT_FALSE(game.attempts.empty());
     }
-    for (const FakeGame::Write& write : game.writes) {
+    for (const FakeGame::Write& write : game.ValuesAsked()) {
       EXPECT_TRUE(write.address == 0x0507EB38 || (write.address >= kNewTable && write.address < kNewTable + 4 * 0x260))
           << std::hex << write.address;
     }
+  }
+}
+
+TEST_F(PlayerOperationsTest, AFillOrAFindListsTheTableThePointerChainLeadsToNowNotWhereTheLastTickFoundIt) {
+  constexpr GameAddress kNewTable = 0x05300000;
+  for (const bool find : {false, true}) {
+    SCOPED_TRACE(find ? "find" : "refresh");
+    BuildPlayerTable(game, {{"Adams", "Aaron"}, {"Baker", "Bob"}});
+    // Another roster loaded since the timer's last tick: one player, Carl Clark.
+    game.Map(kNewTable, 2 * 0x260);
+    game.Map(0x05600000, 0x1000);
+    game.Poke(0x05600000, FakeWideName("Clark"));
+    game.Poke(0x05600100, FakeWideName("Carl"));
+    game.PokeDword(kNewTable, 0x05600000);
+    game.PokeDword(kNewTable + 4, 0x05600100);
+    game.PokeDword(kNewTable + 0x260, static_cast<std::int32_t>(kUnmappedAddress));
+    game.PokeDword(kNewTable + 0x264, static_cast<std::int32_t>(kUnmappedAddress));
+    game.PointChainAt(kNewTable);
+    search.content = "C";
+    find ? operations.FindPlayers() : operations.FillPlayerList();
+    EXPECT_EQ(list.Items(), (Items{"0.   Carl Clark"}));
+    EXPECT_EQ(state.ListedTableBase, kNewTable);
   }
 }
 
@@ -553,7 +596,7 @@ TEST_F(PlayerOperationsTest, ARecordWhoseNamesCannotBeReadIsStale) {
   game.PokeDword(Record(1), static_cast<std::int32_t>(kUnmappedAddress));
   game.PokeDword(Record(1) + 4, static_cast<std::int32_t>(kUnmappedAddress));
   operations.PlayAsPlayer(true);
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
   EXPECT_EQ(list.Items(), (Items{"0.   Aaron Adams"}));
 }
 
@@ -627,8 +670,8 @@ TEST_F(PlayerOperationsTest, AfterAFindTheOperationsStillAddressTheRecordOfTheIt
   operations.FindPlayers();
   list.selection = 2;  // the item of record 20
   operations.PlayAsPlayer(true);
-  ASSERT_EQ(game.writes.size(), 1u);
-  EXPECT_EQ(game.writes[0].bytes, (ByteBuffer{20, 0}));
+  ASSERT_EQ(game.ValuesAsked().size(), 1u);
+  EXPECT_EQ(game.ValuesAsked()[0].bytes, (ByteBuffer{20, 0}));
 
   operations.CopyPlayer();
   EXPECT_EQ(state.Clipboard.Values()[2], FakeRecordValue(20, 2));

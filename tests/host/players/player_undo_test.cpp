@@ -108,9 +108,9 @@ TEST_F(PlayerUndoTest, UndoGivesBackTheTableAndSlotExactlyAndRedoTheStateAfterTh
   EXPECT_EQ(list.Items().size(), 40u) << "nothing refilled the list";
 
   // With nothing left to redo, a redo does nothing at all.
-  game.writes.clear();
+  game.attempts.clear();
   operations.RedoLastWrite();
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
 }
 
 TEST_F(PlayerUndoTest, AnEntryThatNoLongerFitsTheGameIsDroppedWritingNothingAndTheListIsRefilled) {
@@ -137,17 +137,24 @@ TEST_F(PlayerUndoTest, AnEntryThatNoLongerFitsTheGameIsDroppedWritingNothingAndT
       {"the record's name was rewritten in place", false,
        [](FakeGame& g) { g.Poke(static_cast<GameAddress>(*g.PeekDword(RecordAt(11))), FakeWideName("Adams12")); }},
       {"the game restarted as another process", true, [](FakeGame& g) { g.process_id += 8; }},
-      {"the game's window is another", false, [](FakeGame& g) { g.window += 2; }},
-      {"the table moved", false, [](FakeGame& g) { g.table_base += 0x260; }},
-      {"the game's pointer chain leads to another table since the last attach", false,
-       [](FakeGame& g) { g.table_base_now = kFakeTableBase + 0x260; }},
+      {"another process was given the game's identifier", false, [](FakeGame& g) { g.creation_time += 1; }},
+      {"the game's pointer chain leads to a copy of the table elsewhere", false,
+       [](FakeGame& g) {
+         constexpr GameAddress kCopy = 0x05900000;
+         g.Map(kCopy, 41 * 0x260);
+         for (GameAddress offset = 0; offset < 41 * 0x260; offset += 4) {
+           g.PokeDword(kCopy + offset, *g.PeekDword(RecordAt(0) + offset));
+         }
+         g.PointChainAt(kCopy);
+       }},
+      {"the game's pointer chain leads one record further", false,
+       [](FakeGame& g) { g.PointChainAt(kFakeTableBase + 0x260); }},
   };
   for (const bool undo : {true, false}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(undo ? "undo: " : "redo: ") + c.change);
       SetUp();
       state.History = WriteHistory{};
-      game.table_base_now.reset();
       Copy(3);
       if (c.play_as_newest) {
         Paste(11);
@@ -161,9 +168,9 @@ TEST_F(PlayerUndoTest, AnEntryThatNoLongerFitsTheGameIsDroppedWritingNothingAndT
       list.selection = 4;
       c.make(game);
       const std::vector<std::int32_t> changed = Memory();
-      game.writes.clear();
+      game.attempts.clear();
       Step(undo);
-      EXPECT_TRUE(game.writes.empty());
+      EXPECT_TRUE(game.attempts.empty());
       EXPECT_EQ(Memory(), changed);
       EXPECT_EQ(list.selection, -1) << "the list was not refilled";
       EXPECT_EQ(state.History.UndoCount(), 1u) << "the entry was not dropped";
@@ -178,10 +185,10 @@ TEST_F(PlayerUndoTest, PlayAsGivesTheSlotBackToThePlayerItNamedNotToItsNumber) {
   PlayAs(30);
   DropRecord(31);
   const std::vector<std::int32_t> moved = Memory();
-  game.writes.clear();
+  game.attempts.clear();
   list.selection = 30;
   operations.UndoLastWrite();
-  EXPECT_TRUE(game.writes.empty()) << "the slot was given to whoever record 33 holds now";
+  EXPECT_TRUE(game.attempts.empty()) << "the slot was given to whoever record 33 holds now";
   EXPECT_EQ(Memory(), moved);
   EXPECT_EQ(list.Items().size(), 39u) << "the list was not refilled";
   EXPECT_EQ(list.Items()[33], "33.  Bo Adams34");
@@ -198,9 +205,9 @@ TEST_F(PlayerUndoTest, PlayAsGivesTheSlotBackToThePlayerItNamedNotToItsNumber) {
   ASSERT_EQ(Slot(), 33);
   ASSERT_EQ(list.selection, 33);
   SwapNames(30, 31);
-  game.writes.clear();
+  game.attempts.clear();
   operations.RedoLastWrite();
-  EXPECT_TRUE(game.writes.empty()) << "the slot was given to whoever record 30 holds now";
+  EXPECT_TRUE(game.attempts.empty()) << "the slot was given to whoever record 30 holds now";
   EXPECT_EQ(Slot(), 33);
   EXPECT_EQ(list.selection, -1);
   EXPECT_EQ(state.History.RedoCount(), 0u);
@@ -235,13 +242,13 @@ TEST_F(PlayerUndoTest, APasteThatWasCutShortIsTakenBackWhole) {
 TEST_F(PlayerUndoTest, AWriteWhoseBeforeImageCannotBeReadWritesNothing) {
   Copy(3);
   game.refused_reads.insert(Record(11) + 0x25C);
-  game.writes.clear();
+  game.attempts.clear();
   Paste(11);
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
 
   game.refused_reads.insert(kSlot);
   PlayAs(11);
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
   EXPECT_EQ(state.History.UndoCount(), 0u);
 }
 
@@ -257,9 +264,9 @@ TEST_F(PlayerUndoTest, TheHistoryKeepsTheNewest64AndANewWriteClearsWhatCouldBeRe
   EXPECT_EQ(*game.PeekDword(kSlot) & 0xFFFF, 6);
   PlayAs(20);
   EXPECT_EQ(state.History.RedoCount(), 0u);
-  game.writes.clear();
+  game.attempts.clear();
   operations.RedoLastWrite();
-  EXPECT_TRUE(game.writes.empty());
+  EXPECT_TRUE(game.attempts.empty());
   operations.UndoLastWrite();
   EXPECT_EQ(*game.PeekDword(kSlot) & 0xFFFF, 6);
 }
@@ -276,7 +283,6 @@ TEST_F(PlayerUndoTest, AStepWhoseWritesTheGameRefusesStaysWhereItWasAndMovesNoSe
       {"a redo of a play-as, the slot refused", false, true, {kSlot}},
       {"an undo of a paste, every element refused", true, false, {}},
       {"an undo of a paste, two elements refused", true, false, {RecordAt(11) + 0x100, RecordAt(11) + 0x25C}},
-      {"a redo of a paste, one element refused", false, false, {RecordAt(11) + 0x08}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -310,6 +316,72 @@ TEST_F(PlayerUndoTest, AStepWhoseWritesTheGameRefusesStaysWhereItWasAndMovesNoSe
     EXPECT_EQ(list.selection, c.play_as && c.undo ? 33 : c.play_as ? 30 : 11);
     EXPECT_EQ(state.History.UndoCount(), c.undo ? undo_count - 1 : undo_count + 1);
   }
+}
+
+TEST_F(PlayerUndoTest, ARedoTheGameTookInPartIsTheNewestToUndoSoANewWriteCannotStrandWhatLanded) {
+  const std::vector<std::int32_t> before = Memory();
+  Copy(3);
+  Paste(11);
+  operations.UndoLastWrite();
+  ASSERT_EQ(Memory(), before);
+  game.refused_writes.insert(Record(11) + 0x08);
+  list.selection = 4;
+  operations.RedoLastWrite();
+  ASSERT_NE(Memory(), before) << "nothing of the redo landed";
+  EXPECT_EQ(state.History.UndoCount(), 1u);
+  EXPECT_EQ(state.History.RedoCount(), 0u);
+  EXPECT_EQ(list.selection, 4) << "the selection followed a step the game took in part";
+
+  // A new write clears what could be redone, never what landed: two undos give the table back.
+  game.refused_writes.clear();
+  Copy(5);
+  Paste(12);
+  operations.UndoLastWrite();
+  operations.UndoLastWrite();
+  EXPECT_EQ(Memory(), before);
+
+  // A redo the game refused whole landed nothing and stays the newest to redo.
+  operations.RedoLastWrite();
+  operations.UndoLastWrite();
+  ASSERT_EQ(Memory(), before);
+  for (GameAddress a = Record(11); a < Record(12); a += 4) game.refused_writes.insert(a);
+  operations.RedoLastWrite();
+  EXPECT_EQ(Memory(), before);
+  EXPECT_EQ(state.History.RedoCount(), 2u);
+}
+
+TEST_F(PlayerUndoTest, APlayAsFromASlotThatNamedNoListedRecordKeepsNoPlayerThereAndIsTakenBackByTheSlot) {
+  // The slot names record 65535, far past the 40 listed, where the game keeps other things.
+  const GameAddress far = Record(0xFFFF);
+  game.Map(far, 0x260);
+  game.PokeDword(far, static_cast<std::int32_t>(kNewNames));
+  game.Poke(kNewNames, FakeWideName("Zed"));
+  game.Poke(kSlot, {0xFF, 0xFF});
+  game.session_reads.clear();
+  PlayAs(30);
+  ASSERT_EQ(Slot(), 30);
+  for (const auto& [address, count] : game.session_reads) {
+    EXPECT_FALSE(std::uint64_t{address} + count > far && address < far + 0x260)
+        << "read the \"record\" the slot named at " << std::hex << address;
+  }
+
+  // What lies there changes; the undo depends on the slot alone.
+  game.PokeDword(far, 0x11111111);
+  list.selection = 4;
+  operations.UndoLastWrite();
+  EXPECT_EQ(Slot(), 0xFFFF);
+  EXPECT_EQ(list.selection, 4) << "no player to select: the selection stays";
+  EXPECT_EQ(state.History.RedoCount(), 1u);
+  operations.RedoLastWrite();
+  EXPECT_EQ(Slot(), 30);
+  EXPECT_EQ(list.selection, 30);
+
+  // The slot changed by the game meanwhile is the game's own: nothing is written.
+  game.Poke(kSlot, {0x07, 0x00});
+  game.attempts.clear();
+  operations.UndoLastWrite();
+  EXPECT_TRUE(game.attempts.empty());
+  EXPECT_EQ(Slot(), 7);
 }
 
 TEST_F(PlayerUndoTest, AWriteTheGameRefusedWholeIsNotKeptAndLeavesWhatCanBeRedone) {

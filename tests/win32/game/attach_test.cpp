@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/game_attach.h"
-#include "game/game_memory.h"
+#include "game/opened_game.h"
 #include "standin/roster.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
@@ -127,7 +127,8 @@ TEST_F(GameAttachTest, AGameThatExitsKeepsTheLastAttachment) {
   EXPECT_EQ(Attachment.RosterPointer, attached.RosterPointer);
   EXPECT_EQ(Attachment.PlayerTableBase, attached.PlayerTableBase);
   EXPECT_EQ(Attachment.CareerPlayerSlot, attached.CareerPlayerSlot);
-  EXPECT_EQ(ReadGameDword(Attachment.GameProcessId, static_cast<GameAddress>(Attachment.PlayerTableBase) + 8), -1);
+  EXPECT_FALSE(OpenGameSession(Attachment.GameProcessId)->ReadDword(static_cast<GameAddress>(Attachment.PlayerTableBase) + 8))
+      << "the process is gone";
 }
 
 TEST_F(GameAttachTest, ARestartedGameIsAttachedByTheNextCall) {
@@ -144,8 +145,7 @@ TEST_F(GameAttachTest, ARestartedGameIsAttachedByTheNextCall) {
   EXPECT_NE(Attachment.GameProcessId, before.GameProcessId);
   EXPECT_EQ(Attachment.GameWindow, AsInt(game.Windows().at(0)));
   EXPECT_EQ(static_cast<std::uint32_t>(Attachment.PlayerTableBase), game.PlayerTableBase());
-  EXPECT_EQ(static_cast<std::uint32_t>(ReadGameDword(Attachment.GameProcessId,
-                                                     static_cast<GameAddress>(Attachment.PlayerTableBase) + 8)),
+  EXPECT_EQ(OpenGameSession(Attachment.GameProcessId)->ReadValue({static_cast<GameAddress>(Attachment.PlayerTableBase) + 8, 4}),
             standin::RecordValue(0, 2));
 }
 
@@ -163,7 +163,7 @@ TEST_F(GameAttachTest, ABrokenRosterPointerGivesATableBaseOfMinusOne) {
   }
 }
 
-TEST_F(GameAttachTest, RenewingTheTableFollowsThePointerChainAgainInTheAttachedGameOnly) {
+TEST_F(GameAttachTest, RenewingTheTableFollowsThePointerChainAgainThroughTheSession) {
   QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
   StandinGame game = StandinGame::Start(L"--players 2");
   ASSERT_TRUE(game.ready());
@@ -178,21 +178,22 @@ TEST_F(GameAttachTest, RenewingTheTableFollowsThePointerChainAgainInTheAttachedG
   ASSERT_TRUE(game.WriteBytes(kOtherStructure + standin::kPlayerTableOffset, {0x0D, 0x0C, 0x0B, 0x0A}));
   ASSERT_TRUE(game.WriteBytes(standin::kRosterPointerAddress, {0x00, 0x00, 0x16, 0x05}));
   EXPECT_EQ(Attachment.PlayerTableBase, attached.PlayerTableBase) << "nothing renews it but a call";
-  EXPECT_EQ(RenewPlayerTable(), static_cast<std::int32_t>(kOtherTable));
+  // A tick that misses the game's window leaves the game what it is: the renewal still reads.
+  Attachment.GameWindow = -1;
+  const auto session = OpenGameSession(Attachment.GameProcessId);
+  EXPECT_EQ(RenewPlayerTable(*session), static_cast<std::int32_t>(kOtherTable));
   EXPECT_EQ(Attachment.RosterPointer, static_cast<std::int32_t>(kOtherStructure));
   EXPECT_EQ(Attachment.PlayerTableBase, static_cast<std::int32_t>(kOtherTable));
-  EXPECT_EQ(Attachment.GameWindow, attached.GameWindow);
   EXPECT_EQ(Attachment.GameProcessId, attached.GameProcessId);
 
   // A chain that cannot be followed gives -1, as an attach does.
   ASSERT_TRUE(game.WriteBytes(standin::kRosterPointerAddress, {0xFF, 0xFF, 0xFF, 0xFF}));
-  EXPECT_EQ(RenewPlayerTable(), -1);
+  EXPECT_EQ(RenewPlayerTable(*session), -1);
   EXPECT_EQ(Attachment.RosterPointer, -1);
 
-  // Once the last attach found no game window, nothing is read and nothing changes.
+  // A session open on no game reads nothing and changes nothing.
   ASSERT_TRUE(game.WriteBytes(standin::kRosterPointerAddress, {0x00, 0x00, 0x16, 0x05}));
-  Attachment.GameWindow = -1;
-  EXPECT_EQ(RenewPlayerTable(), -1);
+  EXPECT_EQ(RenewPlayerTable(*OpenGameSession(0)), -1);
   EXPECT_EQ(Attachment.RosterPointer, -1);
 }
 

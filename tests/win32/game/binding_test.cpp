@@ -1,12 +1,12 @@
 // The game link reaches the system only through the frame's by-name binding: after one
-// attach and one use of every primitive, each table index the game link relies on is
+// attach and one use of every kind of transfer of a session, each table index the game link relies on is
 // bound, and the functions the program binds twice were bound as separate indices.
 #include <gtest/gtest.h>
 
 #include "app/state/application_state.h"
 #include "app/state/system_function_table.h"
 #include "game/game_attach.h"
-#include "game/game_memory.h"
+#include "game/opened_game.h"
 #include "game/hex_text.h"
 #include "game/wide_text.h"
 #include "tests/win32/support/standin_game.h"
@@ -22,13 +22,17 @@ TEST(GameLinkBindingTest, EveryGameAccessGoesThroughItsTableIndex) {
 
   AttachToGame();
   ASSERT_GT(Attachment.GameWindow, 0);
-  const auto pid = Attachment.GameProcessId;
   const auto record = static_cast<GameAddress>(Attachment.PlayerTableBase);
-  const std::int32_t value = ReadGameDword(pid, record + 8);
-  ASSERT_TRUE(WriteGameDword(pid, record + 8, value));
-  const ByteBuffer name = ReadGameBytes(pid, static_cast<GameAddress>(ReadGameDword(pid, record)), 200);
+  const auto session = OpenGameSession(Attachment.GameProcessId);
+  ASSERT_TRUE(session->Game());
+  EXPECT_EQ(RenewPlayerTable(*session), Attachment.PlayerTableBase);
+  const std::optional<std::int32_t> value = session->ReadDword(record + 8);
+  ASSERT_TRUE(value);
+  ASSERT_TRUE(session->WriteValue({record + 8, 4}, static_cast<std::uint32_t>(*value)));
+  const ByteBuffer name = session->ReadBytes(static_cast<GameAddress>(*session->ReadDword(record)), 200);
   ASSERT_EQ(name.size(), 200u);
-  ASSERT_TRUE(WriteGameBytes(pid, record + 8, ByteBuffer{1, 2}));
+  const ByteBuffer two{1, 2};
+  ASSERT_TRUE(session->WriteBytes(record + 8, ByteView(two.data(), two.size())));
   EXPECT_FALSE(WideBytesToText(name).empty());
   EXPECT_EQ(HexTextToInt("260"), 0x260);
 
@@ -36,7 +40,7 @@ TEST(GameLinkBindingTest, EveryGameAccessGoesThroughItsTableIndex) {
   ASSERT_EQ(bound.size(), kSystemFunctionCount);
   for (SystemFunctionIndex index :
        {kCloseHandle, kEnumWindows, kIsWindowVisible, kGetWindowTextA, kGetClassNameA,
-        kGetWindowThreadProcessId, kLoadLibraryA, kGetProcAddress, kOpenProcess,
+        kGetWindowThreadProcessId, kLoadLibraryA, kGetProcAddress, kOpenProcess, kGetProcessTimes,
         kReadProcessMemory, kReadProcessMemorySecond, kWriteProcessMemory,
         kWriteProcessMemorySecond, kWideCharToMultiByte, kWideCharToMultiByteSecond}) {
     EXPECT_NE(bound[index], nullptr) << "index " << index << " was never bound";

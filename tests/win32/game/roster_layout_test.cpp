@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "game/game_attach.h"
-#include "game/game_memory.h"
+#include "game/opened_game.h"
 #include "game/wide_text.h"
 #include "standin/roster.h"
 #include "tests/win32/support/standin_game.h"
@@ -37,7 +37,8 @@ TEST(StandinRoster, DefaultTableReadsBackThroughTheGameLink) {
   const standin::Roster roster = standin::GenerateRoster(standin::kDefaultRosterSize);
   const auto count = static_cast<std::uint32_t>(roster.records.size());
   const auto base = static_cast<GameAddress>(Attachment.PlayerTableBase);
-  const ByteBuffer table = ReadGameBytes(Attachment.GameProcessId, base, count * kRecordSize);
+  const auto session = OpenGameSession(Attachment.GameProcessId);
+  const ByteBuffer table = session->ReadBytes(base, count * kRecordSize);
   ASSERT_EQ(table.size(), count * kRecordSize);
 
   for (std::uint32_t record = 0; record < count; ++record) {
@@ -52,16 +53,15 @@ TEST(StandinRoster, DefaultTableReadsBackThroughTheGameLink) {
     for (const auto& [offset, expected] : names) {
       std::uint32_t address = 0;
       std::memcpy(&address, at + offset, 4);
-      const ByteBuffer bytes = ReadGameBytes(Attachment.GameProcessId, address, 200);
+      const ByteBuffer bytes = session->ReadBytes(address, 200);
       ASSERT_EQ(bytes.size(), 200u) << "record " << record;
       // A name longer than 100 units is cut to what one 200-byte read holds.
       ASSERT_EQ(UnitsBefore(bytes), expected->substr(0, 100)) << "record " << record;
     }
   }
   // The tool sees only the GBK text; the accented name keeps its place holders.
-  const auto name_a = static_cast<GameAddress>(
-      ReadGameDword(Attachment.GameProcessId, base + kRecordSize * standin::kAccentedRecord));
-  EXPECT_EQ(WideBytesToText(ReadGameBytes(Attachment.GameProcessId, name_a, 200)), "Kov\xA8\xA2??i?");
+  const auto name_a = static_cast<GameAddress>(*session->ReadDword(base + kRecordSize * standin::kAccentedRecord));
+  EXPECT_EQ(WideBytesToText(session->ReadBytes(name_a, 200)), "Kov\xA8\xA2??i?");
 }
 
 // Names that cannot travel on a Wine command line come in a roster file.
@@ -77,19 +77,18 @@ TEST(StandinRoster, ARosterFileSetsTheNamesInTableOrder) {
   AttachToGame();
   ASSERT_GT(Attachment.GameWindow, 0);
 
-  const auto pid = Attachment.GameProcessId;
+  const auto session = OpenGameSession(Attachment.GameProcessId);
   const auto base = static_cast<GameAddress>(Attachment.PlayerTableBase);
   auto name = [&](std::uint32_t record, std::uint32_t offset) {
-    const auto address = static_cast<GameAddress>(ReadGameDword(pid, base + record * kRecordSize + offset));
-    return WideBytesToText(ReadGameBytes(pid, address, 200));
+    const auto address = static_cast<GameAddress>(session->ReadDword(base + record * kRecordSize + offset).value_or(-1));
+    return WideBytesToText(session->ReadBytes(address, 200));
   };
   EXPECT_EQ(name(0, 0), "王");
   EXPECT_EQ(name(0, 4), "治郅");
   EXPECT_EQ(name(1, 0), "");
   EXPECT_EQ(name(1, 4), "");
   EXPECT_EQ(name(2, 4), "After");
-  EXPECT_EQ(static_cast<std::uint32_t>(ReadGameDword(pid, base + 2 * kRecordSize + 8)),
-            standin::RecordValue(2, 2));
+  EXPECT_EQ(session->ReadValue({base + 2 * kRecordSize + 8, 4}), standin::RecordValue(2, 2));
 }
 
 }  // namespace

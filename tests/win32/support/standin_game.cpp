@@ -113,6 +113,12 @@ bool StandinGame::DropRecord(std::uint32_t record) const {
   return !windows.empty() && ::SendMessageW(windows.front(), drop, record, 0) == 1;
 }
 
+bool StandinGame::MoveTable() const {
+  const UINT move = ::RegisterWindowMessageA(standin::kMoveTableMessageName);
+  const std::vector<HWND> windows = Windows();
+  return !windows.empty() && ::SendMessageW(windows.front(), move, 0, 0) == 1;
+}
+
 std::optional<std::uint32_t> StandinGame::ReadDword(std::uint32_t address) const {
   const auto bytes = ReadBytes(address, 4);
   if (bytes.size() != 4) return std::nullopt;

@@ -46,6 +46,9 @@ class StandinGame {
   // Asks the stand-in to drop record `record` and move every later one down by one place
   // (standin::RecordHeldAfterDrop); true when it did.
   bool DropRecord(std::uint32_t record) const;
+  // Asks the stand-in to move its structure and table to new memory and point the roster
+  // pointer there, the old table left as it was; true when it did.
+  bool MoveTable() const;
 
   // The test's own view of the stand-in's memory; nothing / empty / false on failure.
   std::optional<std::uint32_t> ReadDword(std::uint32_t address) const;

@@ -37,8 +37,10 @@ std::wstring ExpectedItemAfterDrop(const standin::Roster& roster, uint32_t index
   return ItemOf(index, roster.records[standin::RecordHeldAfterDrop(index, dropped, roster.records.size())]);
 }
 
-std::vector<uint32_t> RecordDwords(const StandinGame& game, uint32_t record) {
-  const std::vector<uint8_t> bytes = game.ReadBytes(*game.PlayerTableBase() + record * kRecordBytes, kRecordBytes);
+namespace {
+
+std::vector<uint32_t> RecordDwordsAt(const StandinGame& game, uint32_t table_base, uint32_t record) {
+  const std::vector<uint8_t> bytes = game.ReadBytes(table_base + record * kRecordBytes, kRecordBytes);
   std::vector<uint32_t> dwords(kRecordDwords);
   for (uint32_t i = 0; i < kRecordDwords && bytes.size() == kRecordBytes; ++i) {
     dwords[i] = static_cast<uint32_t>(bytes[4 * i]) | static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
@@ -47,9 +49,19 @@ std::vector<uint32_t> RecordDwords(const StandinGame& game, uint32_t record) {
   return dwords;
 }
 
+}  // namespace
+
+std::vector<uint32_t> RecordDwords(const StandinGame& game, uint32_t record) {
+  return RecordDwordsAt(game, game.PlayerTableBase().value_or(0), record);
+}
+
 std::vector<std::vector<uint32_t>> TableDwords(const StandinGame& game, uint32_t records) {
+  return TableDwordsAt(game, game.PlayerTableBase().value_or(0), records);
+}
+
+std::vector<std::vector<uint32_t>> TableDwordsAt(const StandinGame& game, uint32_t table_base, uint32_t records) {
   std::vector<std::vector<uint32_t>> table;
-  for (uint32_t r = 0; r < records; ++r) table.push_back(RecordDwords(game, r));
+  for (uint32_t r = 0; r < records; ++r) table.push_back(RecordDwordsAt(game, table_base, r));
   return table;
 }
 

@@ -25,6 +25,8 @@ std::wstring ExpectedItemAfterDrop(const standin::Roster& roster, uint32_t index
 // Record `record`'s dwords (all zero when it cannot be read).
 std::vector<uint32_t> RecordDwords(const StandinGame& game, uint32_t record);
 std::vector<std::vector<uint32_t>> TableDwords(const StandinGame& game, uint32_t records);
+// The same for a table at `table_base`, wherever the game's pointer chain leads now.
+std::vector<std::vector<uint32_t>> TableDwordsAt(const StandinGame& game, uint32_t table_base, uint32_t records);
 
 // What a paste of `source` onto `target` leaves in the target record: the pasted elements
 // from the source, every other one as it was.

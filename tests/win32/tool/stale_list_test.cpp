@@ -1,15 +1,19 @@
 // The list is a snapshot of the game's table. When the game changes its table under the
-// tool (here the stand-in swaps two records' names on request), a copy, paste or play-as on
-// an item whose record now holds another player touches no player; the list is refilled with
-// the table's names and nothing selected, and after choosing again the operation acts.
+// tool (here the stand-in swaps two records' names, or moves its whole table, on request), a
+// copy, paste or play-as on an item whose record now holds another player touches no player;
+// the list is refilled with the table's names and nothing selected, and after choosing again
+// the operation acts.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "standin/roster.h"
+#include "tests/win32/support/paused_process.h"
+#include "tests/win32/support/real_input.h"
 #include "tests/win32/support/standin_game.h"
 #include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/game_table_view.h"
@@ -99,6 +103,41 @@ TEST_F(StaleList, ACopyOfAStaleItemKeepsTheEarlierCopy) {
   for (uint32_t e = 0; e < kRecordDwords; ++e) {
     EXPECT_EQ(after[e], expected[e]) << "element " << e << ": not the earlier good copy";
   }
+}
+
+TEST_F(StaleList, APasteAfterTheGameMovedItsWholeTableLandsOnlyWhereTheListShowsThePlayerInTheNewTable) {
+  Select(2);
+  tool_.Click(tool_.Control(kCopyButton));
+  Select(7);
+  ASSERT_TRUE(tool_.EarlierInputHandled());
+  const std::optional<uint32_t> old_base = game_.PlayerTableBase();
+  ASSERT_TRUE(old_base);
+  const auto before = TableDwords(game_, kPlayers);
+  {
+    // Held still, the tool takes no timer tick between the move and the click: when it goes
+    // on it handles the click first, so its last tick found the old table. The old table
+    // stays in memory as it was, so a paste that trusted the tick would land there.
+    PausedProcess paused(tool_.process().id());
+    ASSERT_TRUE(paused.paused());
+    ASSERT_TRUE(game_.MoveTable());
+    // Straight at the button: a held tool cannot take the foreground that Click waits for.
+    RECT paste;
+    ::GetWindowRect(tool_.Control(kPasteButton), &paste);
+    ClickAtScreen(POINT{(paste.left + paste.right) / 2, (paste.top + paste.bottom) / 2});
+  }
+  ASSERT_TRUE(tool_.EarlierInputHandled());
+  ASSERT_NE(game_.PlayerTableBase(), old_base);
+  EXPECT_EQ(TableDwordsAt(game_, *old_base, kPlayers), before) << "the paste wrote into the table the game gave up";
+  auto pasted = before;
+  pasted[7] = PastedRecord(before[2], before[7]);
+  const auto now = TableDwords(game_, kPlayers);
+  EXPECT_TRUE(now == before || now == pasted) << "the paste landed on another player than the list showed";
+
+  // Chosen again from the list as it is now, the paste goes to record 7 of the new table.
+  Select(7);
+  tool_.Click(tool_.Control(kPasteButton));
+  EXPECT_TRUE(WaitUntil(PatientWait(10000), [&] { return TableDwords(game_, kPlayers) == pasted; }));
+  EXPECT_EQ(TableDwordsAt(game_, *old_base, kPlayers), before);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cstddef>
 #include <string>
 
 #include "tests/win32/support/standin_game.h"
+#include "tests/win32/support/wine_pace.h"
 #include "tests/win32/tool/tool_session.h"
+#include "widgets/timer.h"
 
 namespace quorvane::test {
 
@@ -27,6 +31,14 @@ class ToolAgainstStandin : public ::testing::Test {
     StartBoth(standin_options);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(tool_.WaitForListCount(players, 20000)) << tool_.ListItems().size();
+  }
+  // One tick of the tool's 500 ms timer now, handled before this returns: the tick's message
+  // sent to the timer's window, so that the tool has looked for the game since the test's
+  // last change to it. False when the tool did not answer.
+  bool TickNow() {
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(tool_.Control(kTimer), WM_TIMER, kSystemTimerId, 0, SMTO_ABORTIFHUNG,
+                                 PatientWait(5000), &result) != 0;
   }
   void TearDown() override {
     if (tool_.process().valid() && !tool_.process().WaitForExit(0)) tool_.process().Terminate();

@@ -18,7 +18,6 @@
 #include "tests/win32/tool/game_table_view.h"
 #include "tests/win32/tool/tool_fixture.h"
 #include "tests/win32/tool/tool_session.h"
-#include "widgets/timer.h"
 
 namespace quorvane::test {
 namespace {
@@ -37,14 +36,6 @@ class Tool : public ToolAgainstStandin {
     ASSERT_TRUE(tool_.WaitForListCount(count, 20000)) << tool_.ListItems().size();
   }
   void Select(int index) { ASSERT_TRUE(tool_.SelectListItem(index)) << "item " << index; }
-  // One tick of the tool's 500 ms timer now, handled before this returns: the tick's message
-  // sent to the timer's window, so that the tool has looked for the game since the test's
-  // last change to it. False when the tool did not answer.
-  bool TickNow() {
-    DWORD_PTR result = 0;
-    return ::SendMessageTimeoutW(tool_.Control(kTimer), WM_TIMER, kSystemTimerId, 0, SMTO_ABORTIFHUNG,
-                                 PatientWait(5000), &result) != 0;
-  }
   // Clicks refresh until the list holds `count` items: the timer attaches a game at its next
   // tick, which a refresh before it does not wait for.
   bool RefreshUntilListed(size_t count) {

@@ -167,6 +167,23 @@ TEST_F(UndoKeys, TheKeysDoNothingInTheSearchBoxWithAltHeldOrWhileTheHelpWindowIs
   EXPECT_EQ(Read(), after_first) << "an earlier press acted";
 }
 
+TEST_F(UndoKeys, ATickThatMissesTheGameWindowLeavesEveryWriteToBeTakenBack) {
+  const GameState before = Read();
+  Copy(3);
+  Paste(11, before.table[3]);
+  // The game's window goes out of sight for a moment: the next tick finds no game window,
+  // though the game is the same process as ever.
+  const std::vector<HWND> windows = game_.Windows();
+  ASSERT_FALSE(windows.empty());
+  ::ShowWindow(windows.front(), SW_HIDE);
+  ASSERT_TRUE(WaitUntil(PatientWait(5000), [&] { return !::IsWindowVisible(windows.front()); }));
+  ASSERT_TRUE(TickNow()) << "the tool did not take its timer's tick";
+  Activate();
+  PressKeyWith({VK_CONTROL}, 'Z');
+  EXPECT_TRUE(WaitForState(before)) << "the missed tick made the paste another game's";
+  EXPECT_TRUE(WaitUntil(PatientWait(5000), [&] { return tool_.ListSelection() == 11; }));
+}
+
 TEST_F(UndoKeys, PlayAsUndoneAfterTheGameMovedItsRecordsWritesNothingAndRefillsTheList) {
   const standin::Roster roster = standin::GenerateRoster(kPlayers);
   // The slot names 33; play as 30; then the game drops record 31 and moves the later

@@ -1,5 +1,8 @@
 #include "program/player_file_keys.h"
 
+#include <windowsx.h>
+
+#include <optional>
 #include <utility>
 
 #include "handles/unique_handle.h"
@@ -49,6 +52,30 @@ POINT KeyboardMenuPoint(HWND list) {
   return point;
 }
 
+// The item at `client` (a point in the list's client area); nothing below the last item or
+// outside the list. LB_ITEMFROMPOINT gives 16 bits of the index: in a list of more items, the
+// item is the one from the top of the view on whose index ends in those bits.
+std::optional<WPARAM> ItemAtPoint(HWND list, POINT client) {
+  const LRESULT hit = ::SendMessageW(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y));
+  if (HIWORD(hit) != 0) return std::nullopt;
+  const LRESULT top = ::SendMessageW(list, LB_GETTOPINDEX, 0, 0);
+  if (top < 0) return std::nullopt;
+  return static_cast<WPARAM>(top) + ((LOWORD(hit) - static_cast<WPARAM>(top)) & 0xFFFF);
+}
+
+// A right click selects the item under the pointer before its menu opens, as lists do, so that
+// both entries act on the player the user pointed at; below the last item the selection
+// stays. The list's own selection event follows, as after a left click.
+void SelectItemUnderRightClick(HWND list, LPARAM client_point) {
+  const POINT client = {GET_X_LPARAM(client_point), GET_Y_LPARAM(client_point)};
+  const std::optional<WPARAM> item = ItemAtPoint(list, client);
+  if (!item || ::SendMessageW(list, LB_GETCURSEL, 0, 0) == static_cast<LRESULT>(*item)) return;
+  if (::SendMessageW(list, LB_SETCURSEL, *item, 0) == LB_ERR) return;
+  // LB_SETCURSEL tells the form nothing; the notification a click sends does.
+  ::SendMessageW(::GetParent(list), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(list), LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+}
+
 // A right click on the list, while the tool is not busy with a modal window or blocked events.
 bool IsListRightClick(const MSG& msg) {
   if (msg.message != WM_RBUTTONUP) return false;
@@ -73,6 +100,7 @@ MenuCommand FileKeyCommand(const MSG& msg) {
 
 bool HandlePlayerFileKeys(const MSG& msg) {
   if (IsListRightClick(msg)) {
+    SelectItemUnderRightClick(msg.hwnd, msg.lParam);
     // The menu takes the activation; the click itself is done with.
     RunContextMenu(msg.pt);
     return true;

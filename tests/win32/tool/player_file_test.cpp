@@ -1,9 +1,10 @@
 // Player files end to end, against the stand-in, by real keys and the system's real dialogs:
 // a player saved with Ctrl+S and opened onto another with Ctrl+O is a paste of the one onto
 // the other, taken back exactly by Ctrl+Z; a file of a later version and one cut in half are
-// refused with a message box and write nothing; the context menu saves a player named in
-// Chinese into a folder named in Chinese (under both locales); and the keys stay away from
-// the search box and the help window.
+// refused with a message box and write nothing; the context menu acts on the player right-
+// clicked, saving a player named in Chinese into a folder named in Chinese (under both
+// locales) and opening a file onto him; and the keys stay away from the search box and the
+// help window.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -34,14 +35,6 @@ constexpr int kFileNameCombo = 0x47C;
 constexpr int kFileNameEdit = 0x480;
 // The text of a message box.
 constexpr int kMessageBoxText = 0xFFFF;
-
-std::wstring WideFromUtf8(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-  return wide;
-}
 
 std::string Utf8Of(const std::u16string& text) {
   game::ByteBuffer bytes;
@@ -228,6 +221,22 @@ class PlayerFiles : public ToolAgainstStandin {
     EXPECT_TRUE(WaitUntil(10000, [&] { return FileExists(path); })) << "no file written";
     return proposed;
   }
+  // A right click on list item `item`, then the menu's entry `entry` (1: 导出球员...,
+  // 2: 导入球员...) chosen by keys.
+  void ChooseFromMenuOnItem(uint32_t item, int entry) {
+    const POINT at = tool_.ListItemOnScreen(static_cast<int>(item));
+    ASSERT_TRUE(MovePointerTo(at));
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    ::SendInput(2, click, sizeof(INPUT));
+    ASSERT_TRUE(WaitUntil(10000, [&] {
+      return FindProcessWindow(tool_.process().id(), L"#32768", [](HWND) { return true; }) != nullptr;
+    })) << "no context menu";
+    for (int down = 0; down < entry; ++down) PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+  }
   // Ctrl+O on the selected player, opening `path`.
   void OpenWithKeys(const std::wstring& path) {
     Activate();
@@ -246,9 +255,10 @@ TEST_F(PlayerFiles, Record3SavedAndOpenedOntoRecord11IsAPasteOf3Onto11AndCtrlZGi
   Select(3);
   const std::wstring path = In(L"record 3.qvp");
   const std::wstring proposed = SaveSelectedWithKeys(path);
-  // Record 3's name A is longer than 100 units: the proposal is cut there.
-  EXPECT_EQ(proposed, WideFromUtf8(players::ProposedPlayerFileName(Utf8Of(roster.records[3].name_a),
-                                                                   Utf8Of(roster.records[3].name_b))));
+  // Name B, a space and name A, cut to 100 characters: record 3's name A repeats "Abcdefghij".
+  std::wstring cut = L"Long ";
+  while (cut.size() < 100) cut += L"Abcdefghij";
+  EXPECT_EQ(proposed, cut.substr(0, 100));
   const players::PlayerFileReading saved = players::DecodePlayerFile(ReadFileBytes(path));
   ASSERT_TRUE(saved.record);
   for (uint32_t k = 0; k < kRecordDwords; ++k) EXPECT_EQ(static_cast<uint32_t>(saved.record->values[k]), before[3][k]);
@@ -312,36 +322,39 @@ TEST_F(PlayerFiles, AFileOfALaterVersionOrCutInHalfIsRefusedWithAMessageAndWrite
   }
 }
 
-TEST_F(PlayerFiles, TheContextMenuSavesAChineseNamedPlayerUnderItsNameIntoAChineseFolder) {
+TEST_F(PlayerFiles, TheContextMenuSavesTheChineseNamedPlayerRightClickedUnderItsNameIntoAChineseFolder) {
   const standin::Roster roster = standin::GenerateRoster(kPlayers);
   const auto& names = roster.records[standin::kChineseRecord];
-  const std::wstring name =
-      WideFromUtf8(players::ProposedPlayerFileName(Utf8Of(names.name_a), Utf8Of(names.name_b)));
-  Select(standin::kChineseRecord);
-  RECT list = {};
-  ::GetWindowRect(tool_.Control(kPlayerList), &list);
-  // A right click on the list, then the first item (导出球员...) chosen by keys.
-  const POINT at = {list.left + 40, list.top + 10};
-  MovePointerTo(at);
-  INPUT click[2] = {};
-  click[0].type = click[1].type = INPUT_MOUSE;
-  click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-  click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-  ::SendInput(2, click, sizeof(INPUT));
-  HWND menu = nullptr;
-  ASSERT_TRUE(WaitUntil(10000, [&] {
-    menu = FindProcessWindow(tool_.process().id(), L"#32768", [](HWND) { return true; });
-    return menu != nullptr;
-  })) << "no context menu";
-  PressKey(VK_DOWN);
-  PressKey(VK_RETURN);
-  const std::wstring path = In(name + L".qvp");
-  EXPECT_EQ(SaveInDialog(path), name);
+  // Another player is selected: the right click chooses the one under the pointer.
+  Select(4);
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenuOnItem(standin::kChineseRecord, 1));
+  EXPECT_TRUE(WaitUntil(5000, [&] { return tool_.ListSelection() == static_cast<int>(standin::kChineseRecord); }));
+  // Name B, a space and name A.
+  const std::wstring path = In(L"明 姚.qvp");
+  EXPECT_EQ(SaveInDialog(path), L"明 姚");
   const players::PlayerFileReading saved = players::DecodePlayerFile(ReadFileBytes(path));
   ASSERT_TRUE(saved.record);
   EXPECT_EQ(SecondLocaleMismatchIn(tool_.process().handle(), "the tool"), "");
   EXPECT_EQ(saved.record->name_a, Utf8Of(names.name_a));
   EXPECT_EQ(saved.record->name_b, Utf8Of(names.name_b));
+}
+
+TEST_F(PlayerFiles, ARightClickOnAnotherPlayerAndImportWriteOntoThePlayerRightClicked) {
+  const auto before = Table();
+  Select(3);
+  const std::wstring path = In(L"record 3.qvp");
+  SaveSelectedWithKeys(path);
+  Select(1);
+  ASSERT_NO_FATAL_FAILURE(ChooseFromMenuOnItem(0, 2));
+  HWND dialog = WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr) << "no Open dialog";
+  ASSERT_TRUE(ChooseInDialog(dialog, path));
+  auto pasted = before;
+  pasted[0] = PastedRecord(before[3], before[0]);
+  EXPECT_TRUE(WaitUntil(PatientWait(10000), [&] { return Table() == pasted; }))
+      << "the file was not written onto the player right-clicked, or written elsewhere";
+  ASSERT_TRUE(tool_.EarlierInputHandled());
+  EXPECT_EQ(Table(), pasted);
 }
 
 TEST_F(PlayerFiles, ShiftF10AndTheMenuKeyOpenTheMenuAndTheKeysDoNothingInTheSearchBoxOrWithHelpOpen) {

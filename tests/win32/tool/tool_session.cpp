@@ -29,7 +29,7 @@ POINT AwayFromTheLastClick(POINT point) {
 
 // Where list item `index` shows on the screen, once it is scrolled into view and the main
 // window is in front.
-POINT ListItemOnScreen(HWND main, HWND list, int index) {
+POINT ItemPointOnScreen(HWND main, HWND list, int index) {
   BringForward(main);
   ::SendMessageW(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
   const int top = static_cast<int>(::SendMessageW(list, LB_GETTOPINDEX, 0, 0));
@@ -89,13 +89,17 @@ void ToolSession::Click(HWND window) const {
   ClickAtScreen(AwayFromTheLastClick(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}));
 }
 
+POINT ToolSession::ListItemOnScreen(int index) const {
+  return ItemPointOnScreen(main_, Control(kPlayerList), index);
+}
+
 void ToolSession::ClickListItem(int index) const {
-  ClickAtScreen(ListItemOnScreen(main_, Control(kPlayerList), index));
+  ClickAtScreen(ItemPointOnScreen(main_, Control(kPlayerList), index));
 }
 
 bool ToolSession::SelectListItem(int index) const {
   HWND list = Control(kPlayerList);
-  const POINT item = ListItemOnScreen(main_, list, index);
+  const POINT item = ItemPointOnScreen(main_, list, index);
   const DWORD thread = ::GetWindowThreadProcessId(list, nullptr);
   const auto list_holds_pointer = [&] {
     GUITHREADINFO info{};

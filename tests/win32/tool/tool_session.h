@@ -50,6 +50,8 @@ class ToolSession {
   void Click(HWND window) const;
   // A real left click on list item `index` (scrolled into view first).
   void ClickListItem(int index) const;
+  // Where list item `index` shows on the screen, scrolled into view with the main window in front.
+  POINT ListItemOnScreen(int index) const;
   // Clicks list item `index` and waits until the tool has it selected and has run its
   // selection event; false when the selection did not follow.
   bool SelectListItem(int index) const;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "text/utf8.h"
+
 namespace quorvane::players {
 namespace {
 
@@ -47,47 +49,9 @@ std::optional<std::string> NameField(const Json& names, const char* name) {
 
 }  // namespace
 
-bool IsUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code = lead & 0x07;
-    } else {
-      return false;  // a continuation byte first, or a lead byte no form uses
-    }
-    if (text.size() - i < length) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms would let two spellings of one character pass; surrogates are no
-    // characters of their own.
-    if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
-        (code >= 0xD800 && code <= 0xDFFF)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 std::optional<std::string> EncodePlayerFile(const PlayerFileRecord& record) {
   // The library refuses to write text that is not UTF-8 by throwing; ask first.
-  if (!IsUtf8(record.name_a) || !IsUtf8(record.name_b)) return std::nullopt;
+  if (!text::IsUtf8(record.name_a) || !text::IsUtf8(record.name_b)) return std::nullopt;
   Json file = Json::object();
   file["format"] = kPlayerFileFormat;
   file["version"] = kPlayerFileVersion;
@@ -103,7 +67,7 @@ std::optional<std::string> EncodePlayerFile(const PlayerFileRecord& record) {
 
 PlayerFileReading DecodePlayerFile(std::string_view bytes) {
   if (bytes.size() > kPlayerFileMaxBytes) return Refused(PlayerFileRefusal::kTooLarge);
-  if (!IsUtf8(bytes)) return Refused(PlayerFileRefusal::kNotUtf8);
+  if (!text::IsUtf8(bytes)) return Refused(PlayerFileRefusal::kNotUtf8);
   // No exceptions: text that is not JSON gives a discarded value.
   const Json file = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
   if (!file.is_object()) return Refused(PlayerFileRefusal::kNotPlayerFile);

@@ -65,8 +65,4 @@ struct PlayerFileReading {
 // with the first reason that applies, in the order of PlayerFileRefusal.
 PlayerFileReading DecodePlayerFile(std::string_view bytes);
 
-// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past
-// U+10FFFF).
-bool IsUtf8(std::string_view text);
-
 }  // namespace quorvane::players

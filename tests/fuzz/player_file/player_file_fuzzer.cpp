@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "players/player_file.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const PlayerFileReading reading = DecodePlayerFile(bytes);
   if (!reading.record) return 0;
-  Require(size <= kPlayerFileMaxBytes && IsUtf8(bytes));
+  Require(size <= kPlayerFileMaxBytes && quorvane::text::IsUtf8(bytes));
   const auto written = EncodePlayerFile(*reading.record);
   Require(written.has_value());
   // Escaped control characters in long names may take the written file past the size cap;

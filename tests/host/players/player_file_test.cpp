@@ -12,6 +12,7 @@
 #include "players/player_file.h"
 #include "players/player_file_messages.h"
 #include "players/player_file_name.h"
+#include "text/utf8.h"
 
 namespace quorvane::players {
 namespace {
@@ -183,7 +184,7 @@ TEST(PlayerFileName, GameNamesBecomeUtf8AndASafeFileNameNameBFirst) {
   for (int i = 0; i < 120; ++i) long_name += YAO;
   const std::string cut = ProposedPlayerFileName("", long_name);
   EXPECT_EQ(cut.size(), 100u * 3);
-  EXPECT_TRUE(IsUtf8(cut));
+  EXPECT_TRUE(text::IsUtf8(cut));
 }
 
 }  // namespace

@@ -67,7 +67,12 @@ std::optional<std::string> EncodePlayerFile(const PlayerFileRecord& record) {
 
 PlayerFileReading DecodePlayerFile(std::string_view bytes) {
   if (bytes.size() > kPlayerFileMaxBytes) return Refused(PlayerFileRefusal::kTooLarge);
-  if (!text::IsUtf8(bytes)) return Refused(PlayerFileRefusal::kNotUtf8);
+  // JSON spells a NUL inside a string as \u0000 and allows none elsewhere, and the parser takes
+  // a NUL byte as the end of the input: whatever stood after one would go unread. Text holds
+  // no NUL, so such a file is no UTF-8 text.
+  if (bytes.find('\0') != std::string_view::npos || !text::IsUtf8(bytes)) {
+    return Refused(PlayerFileRefusal::kNotUtf8);
+  }
   // No exceptions: text that is not JSON gives a discarded value.
   const Json file = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
   if (!file.is_object()) return Refused(PlayerFileRefusal::kNotPlayerFile);

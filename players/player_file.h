@@ -40,7 +40,7 @@ struct PlayerFileRecord {
 enum class PlayerFileRefusal {
   kUnreadable,        // the file could not be opened or read whole
   kTooLarge,          // more than kPlayerFileMaxBytes
-  kNotUtf8,           // the bytes are not UTF-8 text
+  kNotUtf8,           // the bytes are not UTF-8 text, or hold a NUL byte (no text does)
   kNotPlayerFile,     // not JSON, not one object, or a field missing or of the wrong kind
   kOtherFormat,       // "format" names another kind of file
   kNewerVersion,      // "version" is later than this program reads

@@ -106,6 +106,8 @@ TEST(PlayerFile, EveryRefusalHasItsReasonAndMessage) {
       {"an overlong slash", Replaced(sample, "Yao", "\xC0\xAF"), R::kNotUtf8, nullptr},
       {"a surrogate spelled in UTF-8", Replaced(sample, "Yao", "\xED\xA0\x80"), R::kNotUtf8, nullptr},
       {"a byte order mark first", "\xEF\xBB\xBF" + sample, std::nullopt, ""},
+      {"a NUL byte after the object, then more", sample + std::string(1, '\0') + "{\"values\": 7}", R::kNotUtf8, nullptr},
+      {"a NUL byte inside a name", Replaced(sample, "Yao", std::string("Y\0o", 3)), R::kNotUtf8, nullptr},
       {"plain text", "a player", R::kNotPlayerFile, "这个文件不是球员文件，球员没有改变。"},
       {"cut in half", sample.substr(0, sample.size() / 2), R::kNotPlayerFile, nullptr},
       {"empty", "", R::kNotPlayerFile, nullptr},

@@ -1,7 +1,10 @@
 #include "players/player_file.h"
 
 #include <limits>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +17,34 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 PlayerFileReading Refused(PlayerFileRefusal refusal) { return {std::nullopt, refusal}; }
+
+// The keys of every object the parser has open, so that a key given twice in one object is
+// seen at any depth: the parser keeps the last, another reader may keep the first, and the two
+// would read different players. The input's size cap bounds what this holds.
+class KeysSeen {
+ public:
+  bool Watch(Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open_.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        open_.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!open_.back().insert(parsed.get_ref<const std::string&>()).second) duplicate_ = true;
+        break;
+      default:
+        break;
+    }
+    return true;  // keep every value: the parser builds the whole file as usual
+  }
+  bool duplicate() const { return duplicate_; }
+
+ private:
+  std::vector<std::set<std::string>> open_;
+  bool duplicate_ = false;
+};
 
 // The member `name` of `object`, or null when there is none.
 const Json* Member(const Json& object, const char* name) {
@@ -74,8 +105,12 @@ PlayerFileReading DecodePlayerFile(std::string_view bytes) {
     return Refused(PlayerFileRefusal::kNotUtf8);
   }
   // No exceptions: text that is not JSON gives a discarded value.
-  const Json file = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-  if (!file.is_object()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  KeysSeen keys;
+  const Json file = Json::parse(
+      bytes.begin(), bytes.end(),
+      [&keys](int /*depth*/, Json::parse_event_t event, Json& parsed) { return keys.Watch(event, parsed); },
+      /*allow_exceptions=*/false);
+  if (keys.duplicate() || !file.is_object()) return Refused(PlayerFileRefusal::kNotPlayerFile);
 
   const Json* format = Member(file, "format");
   if (format == nullptr || !format->is_string()) return Refused(PlayerFileRefusal::kNotPlayerFile);

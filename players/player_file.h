@@ -41,7 +41,8 @@ enum class PlayerFileRefusal {
   kUnreadable,        // the file could not be opened or read whole
   kTooLarge,          // more than kPlayerFileMaxBytes
   kNotUtf8,           // the bytes are not UTF-8 text, or hold a NUL byte (no text does)
-  kNotPlayerFile,     // not JSON, not one object, or a field missing or of the wrong kind
+  kNotPlayerFile,     // not JSON, a key twice in one object, not one object, or a field missing
+                      // or of the wrong kind
   kOtherFormat,       // "format" names another kind of file
   kNewerVersion,      // "version" is later than this program reads
   kOtherRecordSize,   // "record_size" is not 608

@@ -63,8 +63,17 @@ std::optional<std::int64_t> WholeNumber(const Json* value) {
   return value->get<std::int64_t>();
 }
 
+// True for an array of integers only. The parser reads 17.0 and 1.7e1 as floats; a message
+// that such a file keeps other elements than 17 would say something false.
+bool HoldsIntegersOnly(const Json& array) {
+  for (const Json& element : array) {
+    if (!element.is_number_integer()) return false;
+  }
+  return true;
+}
+
 bool KeptAsThisProgramKeeps(const Json& kept) {
-  if (!kept.is_array() || kept.size() != kKeptElements.size()) return false;
+  if (kept.size() != kKeptElements.size()) return false;
   for (std::size_t i = 0; i < kKeptElements.size(); ++i) {
     if (WholeNumber(&kept[i]) != std::int64_t{kKeptElements[i]}) return false;
   }
@@ -120,10 +129,13 @@ PlayerFileReading DecodePlayerFile(std::string_view bytes) {
   if (*version > kPlayerFileVersion) return Refused(PlayerFileRefusal::kNewerVersion);
 
   const Json* record_size = Member(file, "record_size");
-  if (record_size == nullptr || !record_size->is_number()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  // The parser reads 608.0 and 6.08e2 as floats: no integer, so no record size of another game.
+  if (record_size == nullptr || !record_size->is_number_integer()) return Refused(PlayerFileRefusal::kNotPlayerFile);
   if (WholeNumber(record_size) != kPlayerFileRecordSize) return Refused(PlayerFileRefusal::kOtherRecordSize);
   const Json* kept = Member(file, "kept");
-  if (kept == nullptr || !kept->is_array()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  if (kept == nullptr || !kept->is_array() || !HoldsIntegersOnly(*kept)) {
+    return Refused(PlayerFileRefusal::kNotPlayerFile);
+  }
   if (!KeptAsThisProgramKeeps(*kept)) return Refused(PlayerFileRefusal::kOtherKept);
 
   const Json* names = Member(file, "names");

@@ -45,10 +45,11 @@ enum class PlayerFileRefusal {
                       // or of the wrong kind
   kOtherFormat,       // "format" names another kind of file
   kNewerVersion,      // "version" is later than this program reads
-  kOtherRecordSize,   // "record_size" is not 608
-  kOtherKept,         // "kept" lists other elements than 0, 1, 5 and 17
-  kValueOutOfRange,   // a value is not a whole number in the signed 32-bit range
-  kWrongValueCount,   // "values" does not hold exactly 152 numbers
+  kOtherRecordSize,   // "record_size" is an integer other than 608
+  kOtherKept,         // "kept" lists other integers than 0, 1, 5 and 17
+  kValueOutOfRange,   // a value is not an integer (a fraction, an exponent, a string) in the
+                      // signed 32-bit range
+  kWrongValueCount,   // "values" does not hold exactly 152 elements
 };
 
 // The file's bytes for `record`: the object as above, indented by two spaces, ending in a

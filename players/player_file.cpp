@@ -124,9 +124,15 @@ PlayerFileReading DecodePlayerFile(std::string_view bytes) {
   const Json* format = Member(file, "format");
   if (format == nullptr || !format->is_string()) return Refused(PlayerFileRefusal::kNotPlayerFile);
   if (format->get_ref<const std::string&>() != kPlayerFileFormat) return Refused(PlayerFileRefusal::kOtherFormat);
-  const std::optional<std::int64_t> version = WholeNumber(Member(file, "version"));
-  if (!version || *version < 1) return Refused(PlayerFileRefusal::kNotPlayerFile);
-  if (*version > kPlayerFileVersion) return Refused(PlayerFileRefusal::kNewerVersion);
+  // The parser holds every integer from 0 up as unsigned, so a version past the signed range is
+  // still a later one.
+  const Json* version = Member(file, "version");
+  if (version == nullptr || !version->is_number_unsigned() || version->get<std::uint64_t>() < 1) {
+    return Refused(PlayerFileRefusal::kNotPlayerFile);
+  }
+  if (version->get<std::uint64_t>() > static_cast<std::uint64_t>(kPlayerFileVersion)) {
+    return Refused(PlayerFileRefusal::kNewerVersion);
+  }
 
   const Json* record_size = Member(file, "record_size");
   // The parser reads 608.0 and 6.08e2 as floats: no integer, so no record size of another game.

@@ -140,6 +140,7 @@ TEST(PlayerFile, EveryRefusalHasItsReasonAndMessage) {
        "这个文件是别的格式，不是球员文件，球员没有改变。"},
       {"version 2", Replaced(sample, "\"version\": 1", "\"version\": 2"), R::kNewerVersion,
        "这个球员文件来自更新的版本，本工具无法读取，球员没有改变。"},
+      {"version 2^63", Replaced(sample, "\"version\": 1", "\"version\": 9223372036854775808"), R::kNewerVersion, nullptr},
       {"records of 612 bytes", Replaced(sample, "608,", "612,"), R::kOtherRecordSize,
        "这个球员文件的记录大小不是 608 字节，与本游戏不符，球员没有改变。"},
       {"keeps element 18 too", Replaced(sample, "17\n", "17,\n    18\n"), R::kOtherKept,

@@ -62,9 +62,14 @@ struct PlayerFileReading {
   PlayerFileRefusal refusal = PlayerFileRefusal::kNotPlayerFile;  // meaningful without a record
 };
 
-// Reads a player file's bytes. Any bytes are safe to pass: too many, text that is not UTF-8
-// (a byte order mark is allowed), JSON that is not a player file of this version are refused
-// with the first reason that applies, in the order of PlayerFileRefusal.
+// Reads a player file's bytes. Any bytes are safe to pass; the first problem found is the
+// reason, in this order: the size (kTooLarge, a byte order mark counted), the text (kNotUtf8),
+// the JSON (kNotPlayerFile: not JSON, a key twice in one object, not an object), then
+// "format", "version", "record_size", "kept" and "names" in turn, each first for its shape
+// (kNotPlayerFile: missing, another JSON type, a number with a fraction or an exponent, a
+// version below 1) and then for its value (kOtherFormat, kNewerVersion, kOtherRecordSize,
+// kOtherKept), and last "values": its shape (kNotPlayerFile), its count (kWrongValueCount),
+// then each element from the first (kValueOutOfRange).
 PlayerFileReading DecodePlayerFile(std::string_view bytes);
 
 }  // namespace quorvane::players

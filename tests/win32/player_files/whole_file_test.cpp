@@ -1,7 +1,8 @@
 // Files written whole or not at all, on Wine's real file system: a new file and a replaced
 // one hold exactly the bytes, and a write that fails after its temporary file was written
-// leaves the old file (or folder) as it was and no temporary file behind. Paths are in
-// Chinese, as users' folders are.
+// leaves the old file (or folder) as it was and no temporary file behind. A small file is
+// read whole, even while another program holds it open to move it. Paths are in Chinese, as
+// users' folders are.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -131,6 +132,19 @@ TEST_F(WholeFile, ASmallFileIsReadWholeUpToItsLimitAndAMissingOneGivesTheSystems
   const SmallFileReading folder = ReadSmallFile(folder_, 1000);
   EXPECT_FALSE(folder.bytes);
   EXPECT_NE(folder.error, 0u);
+}
+
+TEST_F(WholeFile, AFileAnotherProgramHoldsOpenToMoveOrDeleteIsReadAllTheSame) {
+  // A move in progress holds the file open for deleting, sharing everything; so may a backup or
+  // a virus scanner.
+  const std::wstring path = In(L"移动中.qvp");
+  Put(path, "player");
+  UniqueFile mover(::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(mover.valid());
+  const SmallFileReading reading = ReadSmallFile(path, 1000);
+  EXPECT_EQ(reading.bytes, "player");
+  EXPECT_EQ(reading.error, 0u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "program/whole_file.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 

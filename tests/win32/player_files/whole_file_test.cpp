@@ -1,8 +1,8 @@
 // Files written whole or not at all, on Wine's real file system: a new file and a replaced
 // one hold exactly the bytes, and a write that fails after its temporary file was written
-// leaves the old file (or folder) as it was and no temporary file behind. A small file is
-// read whole, even while another program holds it open to move it. Paths are in Chinese, as
-// users' folders are.
+// leaves the old file (or folder) as it was and no temporary file behind, with the system's
+// text for why. A small file is read whole, even while another program holds it open to move
+// it. Paths are in Chinese, as users' folders are.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -110,7 +110,7 @@ TEST_F(WholeFile, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
     const DWORD error = WriteFileWhole(c.target, "new player, never seen");
     held.Close();
     EXPECT_NE(error, 0u);
-    EXPECT_FALSE(SystemErrorText(error).empty());
+    EXPECT_NE(SystemErrorText(error), L"error " + std::to_wstring(error)) << "the system has no text for it";
     EXPECT_EQ(Names(), before) << "a temporary file was left behind";
     if (!c.old_content.empty()) {
       EXPECT_EQ(Content(c.target), std::string(c.old_content.begin(), c.old_content.end()));
@@ -145,6 +145,15 @@ TEST_F(WholeFile, AFileAnotherProgramHoldsOpenToMoveOrDeleteIsReadAllTheSame) {
   const SmallFileReading reading = ReadSmallFile(path, 1000);
   EXPECT_EQ(reading.bytes, "player");
   EXPECT_EQ(reading.error, 0u);
+}
+
+TEST(SystemErrorText, IsTheSystemsMessageWithoutItsLineBreakOrElseTheNumber) {
+  const std::wstring denied = SystemErrorText(ERROR_ACCESS_DENIED);
+  EXPECT_NE(denied, L"error 5");
+  ASSERT_FALSE(denied.empty());
+  EXPECT_EQ(std::wstring(L"\r\n ").find(denied.back()), std::wstring::npos) << "a line break was kept";
+  // Bit 29 marks a program's own codes: the system has no text for them.
+  EXPECT_EQ(SystemErrorText(0x20000001), L"error 536870913");
 }
 
 }  // namespace

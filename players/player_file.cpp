@@ -1,9 +1,14 @@
 #include "players/player_file.h"
 
 #include <limits>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "text/utf8.h"
 
 namespace quorvane::players {
 namespace {
@@ -12,6 +17,34 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 PlayerFileReading Refused(PlayerFileRefusal refusal) { return {std::nullopt, refusal}; }
+
+// The keys of every object the parser has open, so that a key given twice in one object is
+// seen at any depth: the parser keeps the last, another reader may keep the first, and the two
+// would read different players. The input's size cap bounds what this holds.
+class KeysSeen {
+ public:
+  bool Watch(Json::parse_event_t event, const Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open_.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        open_.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!open_.back().insert(parsed.get_ref<const std::string&>()).second) duplicate_ = true;
+        break;
+      default:
+        break;
+    }
+    return true;  // keep every value: the parser builds the whole file as usual
+  }
+  bool duplicate() const { return duplicate_; }
+
+ private:
+  std::vector<std::set<std::string>> open_;
+  bool duplicate_ = false;
+};
 
 // The member `name` of `object`, or null when there is none.
 const Json* Member(const Json& object, const char* name) {
@@ -30,8 +63,17 @@ std::optional<std::int64_t> WholeNumber(const Json* value) {
   return value->get<std::int64_t>();
 }
 
+// True for an array of integers only. The parser reads 17.0 and 1.7e1 as floats; a message
+// that such a file keeps other elements than 17 would say something false.
+bool HoldsIntegersOnly(const Json& array) {
+  for (const Json& element : array) {
+    if (!element.is_number_integer()) return false;
+  }
+  return true;
+}
+
 bool KeptAsThisProgramKeeps(const Json& kept) {
-  if (!kept.is_array() || kept.size() != kKeptElements.size()) return false;
+  if (kept.size() != kKeptElements.size()) return false;
   for (std::size_t i = 0; i < kKeptElements.size(); ++i) {
     if (WholeNumber(&kept[i]) != std::int64_t{kKeptElements[i]}) return false;
   }
@@ -47,47 +89,9 @@ std::optional<std::string> NameField(const Json& names, const char* name) {
 
 }  // namespace
 
-bool IsUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      code = lead & 0x07;
-    } else {
-      return false;  // a continuation byte first, or a lead byte no form uses
-    }
-    if (text.size() - i < length) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms would let two spellings of one character pass; surrogates are no
-    // characters of their own.
-    if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF)) ||
-        (code >= 0xD800 && code <= 0xDFFF)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 std::optional<std::string> EncodePlayerFile(const PlayerFileRecord& record) {
   // The library refuses to write text that is not UTF-8 by throwing; ask first.
-  if (!IsUtf8(record.name_a) || !IsUtf8(record.name_b)) return std::nullopt;
+  if (!text::IsUtf8(record.name_a) || !text::IsUtf8(record.name_b)) return std::nullopt;
   Json file = Json::object();
   file["format"] = kPlayerFileFormat;
   file["version"] = kPlayerFileVersion;
@@ -103,23 +107,41 @@ std::optional<std::string> EncodePlayerFile(const PlayerFileRecord& record) {
 
 PlayerFileReading DecodePlayerFile(std::string_view bytes) {
   if (bytes.size() > kPlayerFileMaxBytes) return Refused(PlayerFileRefusal::kTooLarge);
-  if (!IsUtf8(bytes)) return Refused(PlayerFileRefusal::kNotUtf8);
+  // JSON spells a NUL inside a string as \u0000 and allows none elsewhere, and the parser takes
+  // a NUL byte as the end of the input: whatever stood after one would go unread. Text holds
+  // no NUL, so such a file is no UTF-8 text.
+  if (bytes.find('\0') != std::string_view::npos || !text::IsUtf8(bytes)) {
+    return Refused(PlayerFileRefusal::kNotUtf8);
+  }
   // No exceptions: text that is not JSON gives a discarded value.
-  const Json file = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-  if (!file.is_object()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  KeysSeen keys;
+  const Json file = Json::parse(
+      bytes.begin(), bytes.end(),
+      [&keys](int /*depth*/, Json::parse_event_t event, Json& parsed) { return keys.Watch(event, parsed); },
+      /*allow_exceptions=*/false);
+  if (keys.duplicate() || !file.is_object()) return Refused(PlayerFileRefusal::kNotPlayerFile);
 
   const Json* format = Member(file, "format");
   if (format == nullptr || !format->is_string()) return Refused(PlayerFileRefusal::kNotPlayerFile);
   if (format->get_ref<const std::string&>() != kPlayerFileFormat) return Refused(PlayerFileRefusal::kOtherFormat);
-  const std::optional<std::int64_t> version = WholeNumber(Member(file, "version"));
-  if (!version || *version < 1) return Refused(PlayerFileRefusal::kNotPlayerFile);
-  if (*version > kPlayerFileVersion) return Refused(PlayerFileRefusal::kNewerVersion);
+  // The parser holds every integer from 0 up as unsigned, so a version past the signed range is
+  // still a later one.
+  const Json* version = Member(file, "version");
+  if (version == nullptr || !version->is_number_unsigned() || version->get<std::uint64_t>() < 1) {
+    return Refused(PlayerFileRefusal::kNotPlayerFile);
+  }
+  if (version->get<std::uint64_t>() > static_cast<std::uint64_t>(kPlayerFileVersion)) {
+    return Refused(PlayerFileRefusal::kNewerVersion);
+  }
 
   const Json* record_size = Member(file, "record_size");
-  if (record_size == nullptr || !record_size->is_number()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  // The parser reads 608.0 and 6.08e2 as floats: no integer, so no record size of another game.
+  if (record_size == nullptr || !record_size->is_number_integer()) return Refused(PlayerFileRefusal::kNotPlayerFile);
   if (WholeNumber(record_size) != kPlayerFileRecordSize) return Refused(PlayerFileRefusal::kOtherRecordSize);
   const Json* kept = Member(file, "kept");
-  if (kept == nullptr || !kept->is_array()) return Refused(PlayerFileRefusal::kNotPlayerFile);
+  if (kept == nullptr || !kept->is_array() || !HoldsIntegersOnly(*kept)) {
+    return Refused(PlayerFileRefusal::kNotPlayerFile);
+  }
   if (!KeptAsThisProgramKeeps(*kept)) return Refused(PlayerFileRefusal::kOtherKept);
 
   const Json* names = Member(file, "names");

@@ -40,14 +40,16 @@ struct PlayerFileRecord {
 enum class PlayerFileRefusal {
   kUnreadable,        // the file could not be opened or read whole
   kTooLarge,          // more than kPlayerFileMaxBytes
-  kNotUtf8,           // the bytes are not UTF-8 text
-  kNotPlayerFile,     // not JSON, not one object, or a field missing or of the wrong kind
+  kNotUtf8,           // the bytes are not UTF-8 text, or hold a NUL byte (no text does)
+  kNotPlayerFile,     // not JSON, a key twice in one object, not one object, or a field missing
+                      // or of the wrong kind
   kOtherFormat,       // "format" names another kind of file
   kNewerVersion,      // "version" is later than this program reads
-  kOtherRecordSize,   // "record_size" is not 608
-  kOtherKept,         // "kept" lists other elements than 0, 1, 5 and 17
-  kValueOutOfRange,   // a value is not a whole number in the signed 32-bit range
-  kWrongValueCount,   // "values" does not hold exactly 152 numbers
+  kOtherRecordSize,   // "record_size" is an integer other than 608
+  kOtherKept,         // "kept" lists other integers than 0, 1, 5 and 17
+  kValueOutOfRange,   // a value is not an integer (a fraction, an exponent, a string) in the
+                      // signed 32-bit range
+  kWrongValueCount,   // "values" does not hold exactly 152 elements
 };
 
 // The file's bytes for `record`: the object as above, indented by two spaces, ending in a
@@ -60,13 +62,14 @@ struct PlayerFileReading {
   PlayerFileRefusal refusal = PlayerFileRefusal::kNotPlayerFile;  // meaningful without a record
 };
 
-// Reads a player file's bytes. Any bytes are safe to pass: too many, text that is not UTF-8
-// (a byte order mark is allowed), JSON that is not a player file of this version are refused
-// with the first reason that applies, in the order of PlayerFileRefusal.
+// Reads a player file's bytes. Any bytes are safe to pass; the first problem found is the
+// reason, in this order: the size (kTooLarge, a byte order mark counted), the text (kNotUtf8),
+// the JSON (kNotPlayerFile: not JSON, a key twice in one object, not an object), then
+// "format", "version", "record_size", "kept" and "names" in turn, each first for its shape
+// (kNotPlayerFile: missing, another JSON type, a number with a fraction or an exponent, a
+// version below 1) and then for its value (kOtherFormat, kNewerVersion, kOtherRecordSize,
+// kOtherKept), and last "values": its shape (kNotPlayerFile), its count (kWrongValueCount),
+// then each element from the first (kValueOutOfRange).
 PlayerFileReading DecodePlayerFile(std::string_view bytes);
-
-// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past
-// U+10FFFF).
-bool IsUtf8(std::string_view text);
 
 }  // namespace quorvane::players

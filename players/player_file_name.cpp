@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "bytes/byte_reader.h"
+#include "text/utf8.h"
 
 namespace quorvane::players {
 namespace {
@@ -11,24 +12,6 @@ namespace {
 constexpr std::size_t kMaxFileNameCharacters = 100;
 // 球员 in UTF-8, spelled as bytes: narrow literals of the program are GBK.
 constexpr std::string_view kUnnamedPlayer = "\xE7\x90\x83\xE5\x91\x98";
-
-void AppendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 bool ForbiddenInFileName(unsigned char c) {
   return c < 0x20 || c == 0x7F || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
@@ -52,22 +35,11 @@ bool IsDeviceName(std::string_view name) {
 }  // namespace
 
 std::string Utf8FromUtf16Le(const game::ByteBuffer& bytes) {
-  std::string text;
+  std::u16string units;
   ByteReader reader(bytes);
   std::uint16_t unit = 0;
-  bool have_unit = reader.ReadUInt16(unit).ok();
-  while (have_unit && unit != 0) {
-    std::uint16_t next = 0;
-    have_unit = reader.ReadUInt16(next).ok();
-    if (unit >= 0xD800 && unit <= 0xDBFF && have_unit && next >= 0xDC00 && next <= 0xDFFF) {
-      AppendUtf8(text, 0x10000 + ((std::uint32_t{unit} - 0xD800) << 10) + (next - 0xDC00u));
-      have_unit = reader.ReadUInt16(unit).ok();
-      continue;
-    }
-    AppendUtf8(text, (unit >= 0xD800 && unit <= 0xDFFF) ? 0xFFFD : unit);
-    unit = next;
-  }
-  return text;
+  while (reader.ReadUInt16(unit).ok() && unit != 0) units += static_cast<char16_t>(unit);
+  return text::Utf8FromUtf16(units);
 }
 
 std::string ProposedPlayerFileName(std::string_view name_a, std::string_view name_b) {

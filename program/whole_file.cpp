@@ -1,5 +1,7 @@
 #include "program/whole_file.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -75,8 +77,10 @@ DWORD WriteFileWhole(const std::wstring& path, std::string_view bytes) {
 
 SmallFileReading ReadSmallFile(const std::wstring& path, std::size_t max_bytes) {
   SmallFileReading reading;
-  UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  // Shares deleting too: a file being moved into place (as WriteFileWhole does) is held open for
+  // deleting for a moment, and a reader that refused to share that would fail to open it.
+  UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
     reading.error = LastErrorOr(ERROR_OPEN_FAILED);
     return reading;

@@ -81,9 +81,4 @@ std::optional<Roster> ParseRosterText(std::string_view utf8);
 // The file text of a roster (ParseRosterText(FormatRosterText(r)) gives r back).
 std::string FormatRosterText(const Roster& roster);
 
-// UTF-8 <-> UTF-16 for roster files and test output. Utf8ToUtf16 returns nothing for
-// malformed input; Utf16ToUtf8 turns unpaired surrogates into U+FFFD.
-std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8);
-std::string Utf16ToUtf8(std::u16string_view utf16);
-
 }  // namespace quorvane::standin

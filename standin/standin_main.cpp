@@ -16,6 +16,7 @@
 #include "standin/roster.h"
 #include "standin/standin_memory.h"
 #include "standin/standin_options.h"
+#include "text/utf8.h"
 
 namespace quorvane::standin {
 namespace {
@@ -30,12 +31,12 @@ StandinMemory* g_memory = nullptr;  // alive while the window is
 std::wstring g_status;  // shown in the window
 
 std::wstring Widen(const std::string& utf8) {
-  const auto wide = Utf8ToUtf16(utf8);
+  const auto wide = text::Utf16FromUtf8(utf8);
   return wide ? std::wstring(wide->begin(), wide->end()) : std::wstring();
 }
 
 std::string Narrow(const wchar_t* wide) {
-  return Utf16ToUtf8(std::u16string(wide, wide + wcslen(wide)));
+  return text::Utf8FromUtf16(std::u16string(wide, wide + wcslen(wide)));
 }
 
 std::vector<std::string> CommandLineArguments() {

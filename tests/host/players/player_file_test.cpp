@@ -12,6 +12,7 @@
 #include "players/player_file.h"
 #include "players/player_file_messages.h"
 #include "players/player_file_name.h"
+#include "text/utf8.h"
 
 namespace quorvane::players {
 namespace {
@@ -105,19 +106,46 @@ TEST(PlayerFile, EveryRefusalHasItsReasonAndMessage) {
       {"an overlong slash", Replaced(sample, "Yao", "\xC0\xAF"), R::kNotUtf8, nullptr},
       {"a surrogate spelled in UTF-8", Replaced(sample, "Yao", "\xED\xA0\x80"), R::kNotUtf8, nullptr},
       {"a byte order mark first", "\xEF\xBB\xBF" + sample, std::nullopt, ""},
+      {"a byte order mark first takes the file past 64 KB", "\xEF\xBB\xBF" + padded_to_cap, R::kTooLarge, nullptr},
+      {"a NUL byte after the object, then more", sample + std::string(1, '\0') + "{\"values\": 7}", R::kNotUtf8,
+       nullptr},
+      {"a NUL byte inside a name", Replaced(sample, "Yao", std::string("Y\0o", 3)), R::kNotUtf8, nullptr},
       {"plain text", "a player", R::kNotPlayerFile, "这个文件不是球员文件，球员没有改变。"},
       {"cut in half", sample.substr(0, sample.size() / 2), R::kNotPlayerFile, nullptr},
       {"empty", "", R::kNotPlayerFile, nullptr},
       {"an array", "[" + sample + "]", R::kNotPlayerFile, nullptr},
       {"no format", Replaced(sample, "\"format\"", "\"kind\""), R::kNotPlayerFile, nullptr},
       {"no names", Replaced(sample, "\"names\"", "\"people\""), R::kNotPlayerFile, nullptr},
+      {"a high surrogate escaped alone", Replaced(sample, "Yao", "\\ud800"), R::kNotPlayerFile, nullptr},
+      {"a low surrogate escaped alone", Replaced(sample, "Yao", "Y\\udc00o"), R::kNotPlayerFile, nullptr},
       {"a name that is a number", Replaced(sample, "\"Yao\"", "7"), R::kNotPlayerFile, nullptr},
       {"version 0", Replaced(sample, "\"version\": 1", "\"version\": 0"), R::kNotPlayerFile, nullptr},
       {"version as text", Replaced(sample, "\"version\": 1", "\"version\": \"1\""), R::kNotPlayerFile, nullptr},
+      {"version 1.0", Replaced(sample, "\"version\": 1", "\"version\": 1.0"), R::kNotPlayerFile, nullptr},
+      {"a record size with a fraction", Replaced(sample, "608,", "608.0,"), R::kNotPlayerFile, nullptr},
+      {"a record size with an exponent", Replaced(sample, "608,", "6.08e2,"), R::kNotPlayerFile, nullptr},
+      {"a kept element with a fraction", Replaced(sample, "17\n", "17.0\n"), R::kNotPlayerFile, nullptr},
+      {"a kept element with an exponent", Replaced(sample, "17\n", "1.7e1\n"), R::kNotPlayerFile, nullptr},
+      {"a kept element as text", Replaced(sample, "17\n", "\"17\"\n"), R::kNotPlayerFile, nullptr},
+      {"values given twice", Replaced(sample, "\"values\": [", "\"values\": 7,\n  \"values\": ["), R::kNotPlayerFile,
+       nullptr},
+      {"a name given twice", Replaced(sample, "\"a\": \"Yao\",", "\"a\": \"Yao\",\n    \"a\": \"Shaq\","),
+       R::kNotPlayerFile, nullptr},
+      {"a name given twice, once escaped",
+       Replaced(sample, "\"a\": \"Yao\",", "\"\\u0061\": \"Shaq\",\n    \"a\": \"Yao\","), R::kNotPlayerFile, nullptr},
+      {"a key twice deep in a field this reader does not know",
+       Replaced(sample, "\"version\": 1,", "\"version\": 1,\n  \"extra\": [{\"k\": {\"j\": 1, \"j\": 1}}],"),
+       R::kNotPlayerFile, nullptr},
+      {"one key in nested, sibling and outer objects",
+       Replaced(sample, "\"version\": 1,",
+                "\"version\": 1,\n  \"extra\": {\"k\": {\"j\": 1}, \"j\": [{\"a\": 1}, {\"a\": 2}], \"format\": 0},"),
+       std::nullopt, ""},
       {"another format", Replaced(sample, "quorvane-player", "quorvane-team"), R::kOtherFormat,
        "这个文件是别的格式，不是球员文件，球员没有改变。"},
       {"version 2", Replaced(sample, "\"version\": 1", "\"version\": 2"), R::kNewerVersion,
        "这个球员文件来自更新的版本，本工具无法读取，球员没有改变。"},
+      {"version 2^63", Replaced(sample, "\"version\": 1", "\"version\": 9223372036854775808"), R::kNewerVersion,
+       nullptr},
       {"records of 612 bytes", Replaced(sample, "608,", "612,"), R::kOtherRecordSize,
        "这个球员文件的记录大小不是 608 字节，与本游戏不符，球员没有改变。"},
       {"keeps element 18 too", Replaced(sample, "17\n", "17,\n    18\n"), R::kOtherKept,
@@ -128,6 +156,7 @@ TEST(PlayerFile, EveryRefusalHasItsReasonAndMessage) {
       {"-2^31 - 1", Replaced(sample, "-2147483648", "-2147483649"), R::kValueOutOfRange, nullptr},
       {"2^64", Replaced(sample, "2147483647", "18446744073709551616"), R::kValueOutOfRange, nullptr},
       {"a fraction", Replaced(sample, "608\n", "0.5\n"), R::kValueOutOfRange, nullptr},
+      {"an exponent", Replaced(sample, "608\n", "1e3\n"), R::kValueOutOfRange, nullptr},
       {"a number as text", Replaced(sample, "608\n", "\"608\"\n"), R::kValueOutOfRange, nullptr},
       {"151 values", Replaced(sample, ",\n    608\n", "\n"), R::kWrongValueCount,
        "这个球员文件的数值不是 152 个，球员没有改变。"},
@@ -183,7 +212,7 @@ TEST(PlayerFileName, GameNamesBecomeUtf8AndASafeFileNameNameBFirst) {
   for (int i = 0; i < 120; ++i) long_name += YAO;
   const std::string cut = ProposedPlayerFileName("", long_name);
   EXPECT_EQ(cut.size(), 100u * 3);
-  EXPECT_TRUE(IsUtf8(cut));
+  EXPECT_TRUE(text::IsUtf8(cut));
 }
 
 }  // namespace

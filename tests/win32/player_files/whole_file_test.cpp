@@ -1,7 +1,8 @@
 // Files written whole or not at all, on Wine's real file system: a new file and a replaced
 // one hold exactly the bytes, and a write that fails after its temporary file was written
-// leaves the old file (or folder) as it was and no temporary file behind. Paths are in
-// Chinese, as users' folders are.
+// leaves the old file (or folder) as it was and no temporary file behind, with the system's
+// text for why. A small file is read whole, even while another program holds it open to move
+// it. Paths are in Chinese, as users' folders are.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -109,7 +110,7 @@ TEST_F(WholeFile, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
     const DWORD error = WriteFileWhole(c.target, "new player, never seen");
     held.Close();
     EXPECT_NE(error, 0u);
-    EXPECT_FALSE(SystemErrorText(error).empty());
+    EXPECT_NE(SystemErrorText(error), L"error " + std::to_wstring(error)) << "the system has no text for it";
     EXPECT_EQ(Names(), before) << "a temporary file was left behind";
     if (!c.old_content.empty()) {
       EXPECT_EQ(Content(c.target), std::string(c.old_content.begin(), c.old_content.end()));
@@ -131,6 +132,28 @@ TEST_F(WholeFile, ASmallFileIsReadWholeUpToItsLimitAndAMissingOneGivesTheSystems
   const SmallFileReading folder = ReadSmallFile(folder_, 1000);
   EXPECT_FALSE(folder.bytes);
   EXPECT_NE(folder.error, 0u);
+}
+
+TEST_F(WholeFile, AFileAnotherProgramHoldsOpenToMoveOrDeleteIsReadAllTheSame) {
+  // A move in progress holds the file open for deleting, sharing everything; so may a backup or
+  // a virus scanner.
+  const std::wstring path = In(L"移动中.qvp");
+  Put(path, "player");
+  UniqueFile mover(::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(mover.valid());
+  const SmallFileReading reading = ReadSmallFile(path, 1000);
+  EXPECT_EQ(reading.bytes, "player");
+  EXPECT_EQ(reading.error, 0u);
+}
+
+TEST(SystemErrorText, IsTheSystemsMessageWithoutItsLineBreakOrElseTheNumber) {
+  const std::wstring denied = SystemErrorText(ERROR_ACCESS_DENIED);
+  EXPECT_NE(denied, L"error 5");
+  ASSERT_FALSE(denied.empty());
+  EXPECT_EQ(std::wstring(L"\r\n ").find(denied.back()), std::wstring::npos) << "a line break was kept";
+  // Bit 29 marks a program's own codes: the system has no text for them.
+  EXPECT_EQ(SystemErrorText(0x20000001), L"error 536870913");
 }
 
 }  // namespace

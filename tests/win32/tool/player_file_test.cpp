@@ -15,8 +15,8 @@
 
 #include "handles/unique_file.h"
 #include "players/player_file.h"
-#include "players/player_file_name.h"
 #include "standin/roster.h"
+#include "text/utf8.h"
 #include "tests/win32/support/second_locale.h"
 #include "tests/win32/support/real_input.h"
 #include "tests/win32/support/standin_game.h"
@@ -35,15 +35,6 @@ constexpr int kFileNameCombo = 0x47C;
 constexpr int kFileNameEdit = 0x480;
 // The text of a message box.
 constexpr int kMessageBoxText = 0xFFFF;
-
-std::string Utf8Of(const std::u16string& text) {
-  game::ByteBuffer bytes;
-  for (const char16_t unit : text) {
-    bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
-    bytes.push_back(static_cast<uint8_t>(unit >> 8));
-  }
-  return players::Utf8FromUtf16Le(bytes);
-}
 
 std::wstring TextOf(HWND window) {
   wchar_t text[2048] = {};
@@ -263,8 +254,8 @@ TEST_F(PlayerFiles, Record3SavedAndOpenedOntoRecord11IsAPasteOf3Onto11AndCtrlZGi
   ASSERT_TRUE(saved.record);
   for (uint32_t k = 0; k < kRecordDwords; ++k) EXPECT_EQ(static_cast<uint32_t>(saved.record->values[k]), before[3][k]);
   // The tool reads at most 100 units of a name, as the list shows it.
-  EXPECT_EQ(saved.record->name_a, Utf8Of(roster.records[3].name_a.substr(0, 100)));
-  EXPECT_EQ(saved.record->name_b, Utf8Of(roster.records[3].name_b));
+  EXPECT_EQ(saved.record->name_a, text::Utf8FromUtf16(roster.records[3].name_a.substr(0, 100)));
+  EXPECT_EQ(saved.record->name_b, text::Utf8FromUtf16(roster.records[3].name_b));
   EXPECT_EQ(Table(), before) << "saving wrote into the game";
 
   Select(11);
@@ -335,8 +326,8 @@ TEST_F(PlayerFiles, TheContextMenuSavesTheChineseNamedPlayerRightClickedUnderIts
   const players::PlayerFileReading saved = players::DecodePlayerFile(ReadFileBytes(path));
   ASSERT_TRUE(saved.record);
   EXPECT_EQ(SecondLocaleMismatchIn(tool_.process().handle(), "the tool"), "");
-  EXPECT_EQ(saved.record->name_a, Utf8Of(names.name_a));
-  EXPECT_EQ(saved.record->name_b, Utf8Of(names.name_b));
+  EXPECT_EQ(saved.record->name_a, text::Utf8FromUtf16(names.name_a));
+  EXPECT_EQ(saved.record->name_b, text::Utf8FromUtf16(names.name_b));
 }
 
 TEST_F(PlayerFiles, ARightClickOnAnotherPlayerAndImportWriteOntoThePlayerRightClicked) {

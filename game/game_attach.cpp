@@ -10,6 +10,7 @@
 #include "game/opened_game.h"
 #include "game/player_table_chain.h"
 #include "game/system_calls.h"
+#include "game/wide_text.h"
 #include "game/window_match.h"
 
 namespace quorvane::game {
@@ -61,15 +62,22 @@ std::int32_t GetWindowProcessId(std::int32_t window) {
   return process_id == 0 ? -1 : static_cast<std::int32_t>(process_id);
 }
 
-void AttachToGame() {
+GameLink AttachToGame() {
   Attachment.GameWindow = FindGameWindow(kGameWindowClass, kGameWindowTitle);
-  if (Attachment.GameWindow <= 0) return;
+  if (Attachment.GameWindow <= 0) return {};
   Attachment.GameProcessId = GetWindowProcessId(Attachment.GameWindow);
-  const std::unique_ptr<GameSession> session = OpenGameSession(Attachment.GameProcessId);
-  const PlayerTableChain chain = FollowPlayerTableChain(*session, ChainPlaces());
+  auto opened = std::make_unique<OpenedGame>(Attachment.GameProcessId);
+  GameLink link{GameLink::State::kOpened, Attachment.GameProcessId, 0};
+  if (!opened->Game()) {
+    link.state = GameLink::State::kNotOpened;
+    link.open_error = opened->OpenError();
+  }
+  GameSession session(std::move(opened), &WideBytesToText);
+  const PlayerTableChain chain = FollowPlayerTableChain(session, ChainPlaces());
   Attachment.RosterPointer = chain.roster_pointer;
   Attachment.PlayerTableBase = chain.table_base;
   Attachment.CareerPlayerSlot = HexTextToInt(kCareerPlayerSlotText);
+  return link;
 }
 
 std::int32_t RenewPlayerTable(GameSession& session) {

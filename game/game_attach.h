@@ -29,11 +29,24 @@ std::int32_t GetWindowProcessId(std::int32_t window);
 
 class GameSession;
 
+// What the last attach found: no game window, or the game's window and whether its process
+// could be opened.
+struct GameLink {
+  enum class State { kNoGame, kOpened, kNotOpened };
+  State state = State::kNoGame;
+  std::int32_t process_id = 0;   // the game's process, when its window was found
+  std::uint32_t open_error = 0;  // kNotOpened: the system's error code
+  bool operator==(const GameLink& other) const {
+    return state == other.state && process_id == other.process_id && open_error == other.open_error;
+  }
+  bool operator!=(const GameLink& other) const { return !(*this == other); }
+};
+
 // Searches for the game's window and, only when one is found, renews the process
 // identifier and the addresses, following the pointer chain through one opening of the
-// game. Never reports anything; a missing game leaves GameWindow = -1 and the previous
-// values in place, so that the game is still the same process to every operation.
-void AttachToGame();
+// game. A missing game leaves GameWindow = -1 and the previous values in place, so that the
+// game is still the same process to every operation. Returns what it found.
+GameLink AttachToGame();
 
 // Follows the pointer chain to the player table again, now, through `session` (an opening of
 // the game the last attach found), and renews RosterPointer and PlayerTableBase as an attach

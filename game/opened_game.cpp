@@ -34,8 +34,16 @@ std::uint64_t CreationTime(const UniqueGameProcess& process) {
 
 }  // namespace
 
-OpenedGame::OpenedGame(ProcessId process_id) : process_(OpenGame(process_id)) {
-  if (Usable(process_)) game_ = GameProcess{process_id, CreationTime(process_)};
+OpenedGame::OpenedGame(ProcessId process_id) {
+  // Asked once before the opening, so that its binding (which loads libraries and may set
+  // the thread's error) is done before the error it must report.
+  sys::GetLastError();
+  process_ = OpenGame(process_id);
+  if (Usable(process_)) {
+    game_ = GameProcess{process_id, CreationTime(process_)};
+  } else if (process_id != -1 && process_id != 0) {
+    open_error_ = sys::GetLastError();
+  }
 }
 
 bool OpenedGame::Read(GameAddress address, std::uint8_t* out, std::uint32_t count) {

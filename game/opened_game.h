@@ -22,6 +22,9 @@ class OpenedGame : public GameTransfers {
 
   // The process opened and its creation time, taken at the opening.
   std::optional<GameProcess> Game() const override { return game_; }
+  // The system's error code when the process could not be opened; 0 when it was (or when
+  // the identifier named no process to ask for).
+  std::uint32_t OpenError() const { return open_error_; }
   // Dword transfers go through the first binding of the memory functions, others through
   // the second.
   bool Read(GameAddress address, std::uint8_t* out, std::uint32_t count) override;
@@ -30,6 +33,7 @@ class OpenedGame : public GameTransfers {
  private:
   UniqueGameProcess process_;
   std::optional<GameProcess> game_;
+  std::uint32_t open_error_ = 0;
 };
 
 // A session over one opening of the game `process_id` names, whose names are converted by

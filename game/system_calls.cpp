@@ -39,6 +39,8 @@ BOOL CloseHandle(HANDLE handle) {
   return static_cast<BOOL>(CallSystemFunction(kCloseHandle, handle));
 }
 
+DWORD GetLastError() { return CallSystemFunction(kGetLastError); }
+
 BOOL GetProcessTimes(HANDLE process, FILETIME* created, FILETIME* exited, FILETIME* kernel, FILETIME* user) {
   return static_cast<BOOL>(CallSystemFunction(kGetProcessTimes, process, created, exited, kernel, user));
 }

@@ -26,6 +26,7 @@ BOOL ReadProcessMemory(Binding binding, HANDLE process, LPCVOID address, LPVOID 
 BOOL WriteProcessMemory(Binding binding, HANDLE process, LPVOID address, LPCVOID buffer,
                         SIZE_T size, SIZE_T* done);
 BOOL CloseHandle(HANDLE handle);
+DWORD GetLastError();
 BOOL GetProcessTimes(HANDLE process, FILETIME* created, FILETIME* exited, FILETIME* kernel, FILETIME* user);
 
 BOOL EnumWindows(WNDENUMPROC callback, LPARAM context);

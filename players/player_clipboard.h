@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace quorvane::players {
 
@@ -51,8 +53,12 @@ class PlayerClipboard {
   void StoreRead(std::size_t element, std::optional<std::int32_t> value);
   // True when every element has been read successfully since the last BeginCopy.
   bool HoldsCompleteCopy() const;
+  // The copied player as the list showed him (GBK), for what a paste says it wrote.
+  void SetPlayer(std::string player) { player_ = std::move(player); }
+  const std::string& Player() const { return player_; }
 
  private:
+  std::string player_;
   std::array<std::int32_t, kPlayerClipboardElements> values_{};
   // Which elements hold a value that was read successfully since the copy began.
   std::bitset<kPlayerClipboardElements> read_ok_;

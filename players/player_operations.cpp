@@ -77,28 +77,34 @@ void PlayerOperations::ReadPlayerTable(GameSession& session) {
   }
 }
 
-void PlayerOperations::ShowPlayerTable(GameSession& session, bool find) {
+Outcome PlayerOperations::ShowPlayerTable(GameSession& session, bool find) {
   if (find) {
     ReadPlayerTable(session);
     // Rebuilt once from the texts just read; KeepMatchingItems holds the repainting off.
     state_.ShownRecords = KeepMatchingItems(list_, state_.Listed, search_.Content());
     state_.ListShowsFind = true;
-    return;
+  } else {
+    // Each item added to a list that redraws updates its scroll bar and window at once; the
+    // list is drawn once, when the fill ends.
+    const RedrawHeld held(list_);
+    list_.Clear();
+    ReadPlayerTable(session);
+    for (std::uint32_t record = 0; record < state_.Listed.size(); ++record) {
+      list_.Append(state_.Listed[record].item_text);
+      state_.ShownRecords.push_back(record);
+    }
   }
-  // Each item added to a list that redraws updates its scroll bar and window at once; the
-  // list is drawn once, when the fill ends.
-  const RedrawHeld held(list_);
-  list_.Clear();
-  ReadPlayerTable(session);
-  for (std::uint32_t record = 0; record < state_.Listed.size(); ++record) {
-    list_.Append(state_.Listed[record].item_text);
-    state_.ShownRecords.push_back(record);
-  }
+  if (!session.Game()) return Outcome::Refused(RefusalReason::kGameNotOpened);
+  if (state_.ListedTableRefused) return Outcome::Refused(RefusalReason::kTableNotRecognised);
+  Outcome outcome;
+  outcome.count = find ? state_.ShownRecords.size() : state_.Listed.size();
+  outcome.total = state_.Listed.size();
+  return outcome;
 }
 
-void PlayerOperations::FillPlayerList() { ShowPlayerTable(*game_.OpenSession(), false); }
+Outcome PlayerOperations::FillPlayerList() { return ShowPlayerTable(*game_.OpenSession(), false); }
 
-void PlayerOperations::FindPlayers() { ShowPlayerTable(*game_.OpenSession(), true); }
+Outcome PlayerOperations::FindPlayers() { return ShowPlayerTable(*game_.OpenSession(), true); }
 
 void PlayerOperations::PlayerIndexOfItem() {
   state_.CurrentPlayerIndex = TextToInteger(list_.ItemText(list_.CurrentSelection()));
@@ -159,24 +165,35 @@ bool PlayerOperations::RecordStillListed(GameSession& session, std::uint32_t ind
 
 void PlayerOperations::RefillAsLastMade(GameSession& session) { ShowPlayerTable(session, state_.ListShowsFind); }
 
-bool PlayerOperations::RefillIfStale(GameSession& session, std::uint32_t index) {
-  if (TableStillListed(session) && RecordStillListed(session, index)) return false;
-  RefillAsLastMade(session);
-  return true;
+RefusalReason PlayerOperations::RefusalOfStaleList(GameSession& session) const {
+  if (!session.Game()) return RefusalReason::kGameNotOpened;
+  if (state_.ListedTableRefused) return RefusalReason::kTableNotRecognised;
+  return RefusalReason::kListStale;
 }
 
-void PlayerOperations::CopyPlayer() {
+std::optional<RefusalReason> PlayerOperations::RefillIfStale(GameSession& session, std::uint32_t index) {
+  if (TableStillListed(session) && RecordStillListed(session, index)) return std::nullopt;
+  RefillAsLastMade(session);
+  return RefusalOfStaleList(session);
+}
+
+Outcome PlayerOperations::CopyPlayer() {
   const std::optional<std::uint32_t> index = TakeSelectedPlayer();
-  if (!index) return;
+  if (!index) return Outcome::Refused(RefusalReason::kNoPlayerSelected);
   const std::unique_ptr<GameSession> session = game_.OpenSession();
-  if (RefillIfStale(*session, *index)) return;
+  if (const auto stale = RefillIfStale(*session, *index)) return Outcome::Refused(*stale);
   const auto values = ReadRecordValues(*session, *index);
   PlayerClipboard& clipboard = state_.Clipboard;
   clipboard.BeginCopy();
+  clipboard.SetPlayer(ShownPlayer(state_.Listed[*index].item_text));
   for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
     const std::optional<std::uint32_t>& value = values[element];
     clipboard.StoreRead(element, value ? std::optional<std::int32_t>(static_cast<std::int32_t>(*value)) : std::nullopt);
   }
+  if (!clipboard.HoldsCompleteCopy()) return Outcome::Refused(RefusalReason::kValuesUnread);
+  Outcome outcome;
+  outcome.player = clipboard.Player();
+  return outcome;
 }
 
 std::vector<std::optional<std::uint32_t>> PlayerOperations::ReadRecordValues(GameSession& session, std::uint32_t index) {
@@ -188,24 +205,29 @@ std::vector<std::optional<std::uint32_t>> PlayerOperations::ReadRecordValues(Gam
   return session.ReadValues(elements);
 }
 
-void PlayerOperations::PastePlayer(bool game_window_found) {
+Outcome PlayerOperations::PastePlayer(bool game_window_found) {
   const std::optional<std::uint32_t> index = TakeSelectedPlayer();
-  // Pasting zeros from start-up or -1s from a failed read would wipe the target's data,
-  // and without the game's window the process id may belong to another program.
-  if (!index || !game_window_found || !state_.Clipboard.HoldsCompleteCopy()) return;
-  PasteOnto(*index, state_.Clipboard.Values());
+  if (!index) return Outcome::Refused(RefusalReason::kNoPlayerSelected);
+  // Without the game's window the process id may belong to another program.
+  if (!game_window_found) return Outcome::Refused(RefusalReason::kNoGame);
+  // Pasting zeros from start-up or -1s from a failed read would wipe the target's data.
+  if (!state_.Clipboard.HoldsCompleteCopy()) return Outcome::Refused(RefusalReason::kNothingCopied);
+  Outcome outcome = PasteOnto(*index, state_.Clipboard.Values());
+  if (outcome.kind != OutcomeKind::kRefused) outcome.source = state_.Clipboard.Player();
+  return outcome;
 }
 
-void PlayerOperations::PasteValues(const std::array<std::int32_t, kPlayerClipboardElements>& values,
-                                   bool game_window_found) {
+Outcome PlayerOperations::PasteValues(const std::array<std::int32_t, kPlayerClipboardElements>& values,
+                                      bool game_window_found) {
   const std::optional<std::uint32_t> index = TakeSelectedPlayer();
-  if (!index || !game_window_found) return;
-  PasteOnto(*index, values);
+  if (!index) return Outcome::Refused(RefusalReason::kNoPlayerSelected);
+  if (!game_window_found) return Outcome::Refused(RefusalReason::kNoGame);
+  return PasteOnto(*index, values);
 }
 
-void PlayerOperations::PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values) {
+Outcome PlayerOperations::PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values) {
   const std::unique_ptr<GameSession> session = game_.OpenSession();
-  if (RefillIfStale(*session, index)) return;
+  if (const auto stale = RefillIfStale(*session, index)) return Outcome::Refused(*stale);
   const SeenPlayer target = ListedRecord(index);
   std::vector<game::GameValue> pasted;
   std::vector<std::uint32_t> after;
@@ -218,33 +240,39 @@ void PlayerOperations::PasteOnto(std::uint32_t index, const std::array<std::int3
   const auto before = session->ReadValues(pasted);
   WriteEntry entry{WriteKind::kPaste, IdentityOf(*session), target, target, {}};
   for (std::size_t i = 0; i < pasted.size(); ++i) {
-    if (!before[i]) return;
+    if (!before[i]) return Outcome::Refused(RefusalReason::kBeforeImageUnread);
     entry.values.push_back({pasted[i].address, 4, *before[i], after[i]});
   }
   // A refused write does not stop the others.
   const std::vector<bool> written = session->WriteValues(pasted, after);
+  const Outcome outcome = WriteOutcome(written, ShownPlayer(target.listed.item_text));
   // A paste the game refused whole changed nothing, and must not clear what could be redone.
-  if (std::find(written.begin(), written.end(), true) != written.end()) state_.History.Record(std::move(entry));
+  if (outcome.kind != OutcomeKind::kRefused) state_.History.Record(std::move(entry));
+  return outcome;
 }
 
-void PlayerOperations::PlayAsPlayer(bool game_window_found) {
+Outcome PlayerOperations::PlayAsPlayer(bool game_window_found) {
   const std::optional<std::uint32_t> index = TakeSelectedPlayer();
-  if (!index || !game_window_found) return;
+  if (!index) return Outcome::Refused(RefusalReason::kNoPlayerSelected);
+  if (!game_window_found) return Outcome::Refused(RefusalReason::kNoGame);
   // Cut to 16 bits, record 65541 would name record 5: another player than the one chosen.
-  if (*index > kHighestCareerPlayerIndex) return;
+  if (*index > kHighestCareerPlayerIndex) return Outcome::Refused(RefusalReason::kBeyondCareerSlot);
   const std::unique_ptr<GameSession> session = game_.OpenSession();
-  if (RefillIfStale(*session, *index)) return;
+  if (const auto stale = RefillIfStale(*session, *index)) return Outcome::Refused(*stale);
   const game::GameValue slot{game_.CareerPlayerSlot(), 2};
   const std::optional<std::uint32_t> before = session->ReadValue(slot);
-  if (!before) return;
+  if (!before) return Outcome::Refused(RefusalReason::kBeforeImageUnread);
   // The slot names its player by number only. An undo must give the slot back to this
   // player, and the game may move its records before then. A number past the listed records
   // names no player the tool knows: what lies there is not a record to check.
   std::optional<SeenPlayer> career_before;
   if (*before < state_.Listed.size()) career_before = SeeRecord(*session, *before);
-  if (!session->WriteValue(slot, *index)) return;
-  state_.History.Record({WriteKind::kPlayAs, IdentityOf(*session), career_before, ListedRecord(*index),
+  const SeenPlayer chosen = ListedRecord(*index);
+  const Outcome outcome = WriteOutcome({session->WriteValue(slot, *index)}, ShownPlayer(chosen.listed.item_text));
+  if (outcome.kind == OutcomeKind::kRefused) return outcome;
+  state_.History.Record({WriteKind::kPlayAs, IdentityOf(*session), career_before, chosen,
                          {{slot.address, slot.size, *before, *index}}});
+  return outcome;
 }
 
 }  // namespace quorvane::players

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "players/operation_outcome.h"
 #include "players/player_file.h"
 #include "players/player_game_access.h"
 #include "players/player_list_box.h"
@@ -37,11 +38,12 @@ class PlayerOperations {
 
   // Refills the list with one item per record from record 0 up to the first record whose two
   // names are both empty or unreadable, and keeps what it saw of each in `Listed`. Opens the
-  // game once for all its reads, and follows the pointer chain to the table again first; the items are those of a read per pointer and per name.
-  // Lists nothing when the table is plainly not the player table
-  // (GameSession::PlayerTableRecognised); copy, paste, play-as, undo and redo then write
-  // nothing until a fill lists the table.
-  void FillPlayerList();
+  // game once for all its reads, and follows the pointer chain to the table again first; the
+  // items are those of a read per pointer and per name. Lists nothing when the table is
+  // plainly not the player table (PlayerTableRecognised); copy, paste, play-as, undo and redo
+  // then write nothing until a fill lists the table. Done with the count listed; refused when
+  // the game cannot be opened or the table is not recognised.
+  Outcome FillPlayerList();
 
   // CurrentPlayerIndex = the number at the start of the selected item's text (0 when none).
   void PlayerIndexOfItem();
@@ -54,38 +56,47 @@ class PlayerOperations {
   // touch nothing else and refill the list the way it was last made (a find keeps the search
   // box's text), which leaves nothing selected, so the user chooses again.
 
+  // Each refusal of a stale list says why: the game could not be opened, the table is not
+  // recognised, or (kListStale) the list no longer showed the game's table.
+
   // Reads the selected player's 152 dwords into the clipboard; a failed read stores -1 and
-  // leaves the clipboard unfit for pasting until the next copy. With no item selected, or a
-  // stale list, it reads no dword and leaves the clipboard as it was.
-  void CopyPlayer();
+  // leaves the clipboard unfit for pasting until the next copy (refused: values unread). With
+  // no item selected, or a stale list, it reads no dword and leaves the clipboard as it was.
+  Outcome CopyPlayer();
 
   // Writes the clipboard's 148 pasted elements over the selected player's record, after
   // reading what they hold for the write history. Writes nothing when no item is selected,
   // the last attach did not find the game's window, the clipboard holds no complete copy,
   // the list is stale or any of the 148 values cannot be read first; a refused write does
-  // not stop the others. A paste whose every write was refused is not kept for undo.
-  void PastePlayer(bool game_window_found);
+  // not stop the others (done in part, with the count refused). A paste whose every write was
+  // refused is not kept for undo.
+  Outcome PastePlayer(bool game_window_found);
 
   // Writes `values` (element k: the value at offset 4 * k, as a copy holds them) over the
   // selected player's record exactly as PastePlayer writes a complete copy: the same 148
   // elements, the list check, the values before kept for undo. The clipboard is left alone.
-  void PasteValues(const std::array<std::int32_t, kPlayerClipboardElements>& values, bool game_window_found);
+  Outcome PasteValues(const std::array<std::int32_t, kPlayerClipboardElements>& values, bool game_window_found);
 
   // The selected player's 152 dwords as a copy reads them and the two names as UTF-8, for a
   // player file. Nothing when no item is selected, the list is stale (refilled as for copy)
-  // or any value cannot be read. The clipboard is left alone.
-  std::optional<PlayerFileRecord> ReadSelectedPlayer();
+  // or any value cannot be read; the outcome says which. The clipboard is left alone.
+  struct SelectedPlayerReading {
+    Outcome outcome;
+    std::optional<PlayerFileRecord> record;
+  };
+  SelectedPlayerReading ReadSelectedPlayer();
 
   // Writes the selected player's index as 16 bits, low byte first, at the career player
   // slot, after reading the slot, and the names of the record it names when the last fill
   // listed that record, for the write history. Writes nothing when no item is selected, the index does not fit the slot, the
   // last attach did not find the game's window, the list is stale or the slot cannot be
   // read first. A refused write is not kept for undo.
-  void PlayAsPlayer(bool game_window_found);
+  Outcome PlayAsPlayer(bool game_window_found);
 
   // Reads the table as FillPlayerList does, then lists only the items containing the search
-  // box's text; the list is built once, from the items' texts.
-  void FindPlayers();
+  // box's text; the list is built once, from the items' texts. Done with the count found of
+  // the count listed.
+  Outcome FindPlayers();
 
   // Takes back the newest paste or play-as not yet taken back, and selects the player whose
   // record it changed (for play-as, the player the slot named before, again). Only while
@@ -98,15 +109,15 @@ class PlayerOperations {
   // follows: only when every value holds what it was before the write does the entry move
   // to the redo side and the selection follow; when the writes were refused, whole or in
   // part, the entry stays the newest to undo and the selection stays. Nothing happens when
-  // there is nothing to undo.
-  void UndoLastWrite();
+  // there is nothing to undo. The outcome names the write and its player (SteppedWrite).
+  Outcome UndoLastWrite();
 
   // Applies again the newest write taken back, under the same conditions as UndoLastWrite,
   // checking the player it gives the change to (for play-as, the player chosen). A redo the
   // game took only in part becomes the newest to undo, so that what did land can always be
   // taken back (a new write clears the redo side); one it refused whole stays the newest to
   // redo.
-  void RedoLastWrite();
+  Outcome RedoLastWrite();
 
  private:
   // Each operation opens the game once (PlayerGameAccess::OpenSession) and hands the session
@@ -116,8 +127,8 @@ class PlayerOperations {
   // the session does not recognise the table as the player table.
   void ReadPlayerTable(GameSession& session);
   // Refills the list from the table: every record, or (`find`) those whose item holds the
-  // search box's text.
-  void ShowPlayerTable(GameSession& session, bool find);
+  // search box's text; the outcome of the fill or the find.
+  Outcome ShowPlayerTable(GameSession& session, bool find);
   std::string ReadName(GameSession& session, GameAddress name_pointer);
   // The selected item's player index (also stored in CurrentPlayerIndex); nothing, touching
   // nothing, when no item is selected.
@@ -141,23 +152,28 @@ class PlayerOperations {
   // name pointers and the same item text from freshly read names. False when the fill
   // listed no such record or the names cannot be read.
   bool RecordStillListed(GameSession& session, std::uint32_t index);
-  // Refills the list as it was last made and returns true when the table has moved or
-  // record `index` is not what the list shows; false, touching no record, otherwise.
-  bool RefillIfStale(GameSession& session, std::uint32_t index);
+  // Refills the list as it was last made and says why when the table has moved or record
+  // `index` is not what the list shows (RefusalOfStaleList); nothing, touching no record,
+  // otherwise.
+  std::optional<RefusalReason> RefillIfStale(GameSession& session, std::uint32_t index);
+  // Why a list just refilled was stale: the game not opened, the table not recognised, or
+  // the list no longer showing the game's table.
+  RefusalReason RefusalOfStaleList(GameSession& session) const;
   // Record `index`'s 152 dwords, as copy and save read them: the record in one read, and
   // where the game refuses it, each value as a read of its own gives it.
   std::vector<std::optional<std::uint32_t>> ReadRecordValues(GameSession& session, std::uint32_t index);
   // The paste of PastePlayer and PasteValues onto record `index`, after their checks.
-  void PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values);
+  Outcome PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values);
   // Refills the list as it was last made (a find again with the box's current text).
   void RefillAsLastMade(GameSession& session);
-  // True when `entry` may be taken back (undo) or applied again now (see UndoLastWrite).
-  bool EntryStillApplies(GameSession& session, const WriteEntry& entry, bool undo);
+  // Nothing when `entry` may be taken back (undo) or applied again now (see UndoLastWrite);
+  // otherwise why not.
+  std::optional<RefusalReason> EntryRefusal(GameSession& session, const WriteEntry& entry, bool undo);
   // Writes every value of `entry` as before (undo) or after it (redo) and returns what the
   // game holds at each place then, read back.
   std::vector<std::optional<std::uint32_t>> ApplyEntry(GameSession& session, const WriteEntry& entry, bool undo);
   // Undoes (or redoes) the newest entry when it still applies; otherwise drops it and refills.
-  void StepHistory(bool undo);
+  Outcome StepHistory(bool undo);
   // Selects the item of record `record` when the list shows it; CurrentPlayerIndex follows.
   void SelectShownRecord(std::uint32_t record);
 

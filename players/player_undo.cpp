@@ -42,16 +42,18 @@ bool AnyHoldsAfter(const ReadBack& now, const WriteEntry& entry) {
 
 }  // namespace
 
-bool PlayerOperations::EntryStillApplies(GameSession& session, const WriteEntry& entry, bool undo) {
-  if (!session.Game() || !(IdentityOf(session) == entry.game)) return false;
+std::optional<RefusalReason> PlayerOperations::EntryRefusal(GameSession& session, const WriteEntry& entry, bool undo) {
+  // The game is gone, or another process has its place.
+  if (!session.Game() || !(IdentityOf(session) == entry.game)) return RefusalReason::kOtherGame;
   // The player this step hands the change to: for a play-as undo, the one the slot named
   // before, whom the old number may no longer name. A slot that named no listed player has
   // nobody to check; its value alone decides.
   const std::optional<SeenPlayer>& player = undo ? entry.before : std::optional<SeenPlayer>(entry.after);
-  if (player && !StillShows(session, *player)) return false;
+  if (player && !StillShows(session, *player)) return RefusalReason::kListStale;
   // A value the game changed since is the game's own now; one still as it was before is a
   // write that was refused or cut short, and is taken back all the same.
-  return AllHold(session.ReadValues(PlacesOf(entry)), entry, undo, true);
+  if (!AllHold(session.ReadValues(PlacesOf(entry)), entry, undo, true)) return RefusalReason::kChangedSince;
+  return std::nullopt;
 }
 
 void PlayerOperations::SelectShownRecord(std::uint32_t record) {
@@ -71,16 +73,28 @@ ReadBack PlayerOperations::ApplyEntry(GameSession& session, const WriteEntry& en
   return session.ReadValues(places);
 }
 
-void PlayerOperations::StepHistory(bool undo) {
+Outcome PlayerOperations::StepHistory(bool undo) {
   std::optional<WriteEntry> entry = undo ? state_.History.TakeNewestToUndo() : state_.History.TakeNewestToRedo();
-  if (!entry) return;
+  if (!entry) return Outcome::Refused(undo ? RefusalReason::kNothingToUndo : RefusalReason::kNothingToRedo);
   const std::unique_ptr<GameSession> session = game_.OpenSession();
-  if (!TableStillListed(*session) || !EntryStillApplies(*session, *entry, undo)) {
+  std::optional<RefusalReason> refusal;
+  if (!TableStillListed(*session)) {
+    refusal = RefusalOfStaleList(*session);
+  } else {
+    refusal = EntryRefusal(*session, *entry, undo);
+  }
+  if (refusal) {
     RefillAsLastMade(*session);
-    return;
+    return Outcome::Refused(*refusal);
   }
   const ReadBack now = ApplyEntry(*session, *entry, undo);
-  if (!AllHold(now, *entry, undo, false)) {
+  std::vector<bool> reached;
+  for (std::size_t i = 0; i < entry->values.size(); ++i) {
+    reached.push_back(now[i] && *now[i] == (undo ? entry->values[i].before : entry->values[i].after));
+  }
+  Outcome outcome = WriteOutcome(reached, ShownPlayer(entry->after.listed.item_text));
+  outcome.stepped = entry->kind == WriteKind::kPaste ? SteppedWrite::kPaste : SteppedWrite::kPlayAs;
+  if (outcome.kind != OutcomeKind::kDone) {
     // Refused, or done in part: the selection stays. Every value still holds its before or
     // its after, so the same key can finish the step once the game takes the writes. While
     // any of what the write put there is in the game, the entry is the newest to undo: on the
@@ -90,7 +104,7 @@ void PlayerOperations::StepHistory(bool undo) {
     } else {
       state_.History.ReturnToRedo(std::move(*entry));
     }
-    return;
+    return outcome;
   }
   const std::optional<SeenPlayer> changed = undo ? entry->before : std::optional<SeenPlayer>(entry->after);
   if (changed) SelectShownRecord(changed->record);
@@ -99,10 +113,11 @@ void PlayerOperations::StepHistory(bool undo) {
   } else {
     state_.History.Redone(std::move(*entry));
   }
+  return outcome;
 }
 
-void PlayerOperations::UndoLastWrite() { StepHistory(true); }
+Outcome PlayerOperations::UndoLastWrite() { return StepHistory(true); }
 
-void PlayerOperations::RedoLastWrite() { StepHistory(false); }
+Outcome PlayerOperations::RedoLastWrite() { return StepHistory(false); }
 
 }  // namespace quorvane::players

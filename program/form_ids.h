@@ -18,5 +18,6 @@ namespace quorvane {
 inline constexpr UnitId kPlayerListUnitId = 0x16013FF9;  // 球员列表
 inline constexpr UnitId kSearchBoxUnitId = 0x16013FF2;   // 球员列表寻找
 inline constexpr UnitId kClockUnitId = 0x16013FF6;       // 时钟
+inline constexpr UnitId kStatusLineUnitId = 0x16013FFB;  // 状态栏
 
 }  // namespace quorvane

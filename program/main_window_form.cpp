@@ -1,5 +1,5 @@
 // MainWindow: the player list, the search box, six image buttons, the photograph,
-// the link to the author's forum page and the invisible 500 ms timer.
+// the link to the author's forum page, the invisible 500 ms timer and the status line.
 #include "program/author_pages.h"
 #include "program/form_ids.h"
 #include "program/handler_offsets.h"
@@ -11,6 +11,7 @@
 #include "template/list_box_properties.h"
 #include "template/super_btn_properties.h"
 #include "template/timer_properties.h"
+#include "template/trans_label_properties.h"
 
 namespace quorvane {
 namespace {
@@ -107,6 +108,19 @@ HyperLinkerProperties FollowLink() {
   return h;
 }
 
+// The status line: one line of text over the window's background, below everything else.
+TransLabelProperties StatusLine() {
+  TransLabelProperties l;
+  l.Caption = "";
+  l.Effect = 0;
+  l.TextColor = 0x00FF0000;  // blue
+  l.HAlign = 0;
+  l.WordWrap = 0;
+  l.VAlign = 1;
+  l.Font = ToolFont("华文楷体", 16);
+  return l;
+}
+
 TimerProperties Clock() {
   TimerProperties t;
   t.Interval = 500;
@@ -123,9 +137,11 @@ WindowForm BuildMainWindowForm(const MediaFiles& m) {
   // Stored order = z-order from the top.
   const std::vector<UnitRow> units = {
       // id          name            type              left top  width height flags      key pointer       events                                  property block
-      {kMainWindowUnitId, "",        kWindowType,      kToolWindowLeft, kToolWindowTop, kToolWindowWidth, kToolWindowHeight,
+      {kMainWindowUnitId, "",        kWindowType,      kToolWindowLeft, kToolWindowTop, kToolWindowWidth, kMainWindowHeight,
                                                                              kShown,    0, C(m.c1_arrow),  {{0, kMainWindowCreatedHandler}},
                                                                                                   WriteWindowProperties(ToolWindowSettings("Quorvane By Brindt", m))},
+      // Stored first, so created last: the other components keep their control identifiers.
+      {kStatusLineUnitId, "状态栏",  kTransLabelType,    6, 315, 662, 24,  kShown,    0, C(m.c1_arrow),  {},                             WriteTransLabelProperties(StatusLine())},
       {0x16013FF0, "说明",           kSuperBtnType,    552, 272, 104, 32,  kShownTab, 1, C(m.c2_hand),   {{0, kHelpButtonHandler}},      Btn("说明", m.b_green)},
       {0x16013FF1, "关注",           kHyperLinkerType, 553,   8, 100, 32,  kShown,    0, C(m.c2_hand),   {},                             WriteHyperLinkerProperties(FollowLink())},
       {kSearchBoxUnitId, "球员列表寻找",   kEditBoxType,     340,  10, 112, 27,  kShownTab, 0, C(m.c3_ibeam),  {},                             WriteEditBoxProperties(SearchBox())},

@@ -16,6 +16,7 @@
 #include "program/main_window_keys.h"
 #include "program/player_file_dialogs.h"
 #include "program/program_operations.h"
+#include "program/status_line.h"
 #include "program/whole_file.h"
 
 namespace quorvane {
@@ -39,33 +40,71 @@ bool PlayerSelected() {
 // Whether there is a player to act on at all: as for paste, nothing happens without one.
 bool PlayerChosenAndGameFound() { return PlayerSelected() && GameWindowFound(); }
 
+namespace {
+
+// The file's own name, without its folder (GBK), for the status line.
+std::string FileNameOf(const std::wstring& path) {
+  const size_t last = path.find_last_of(L"\\/");
+  return GbkFromWide(last == std::wstring::npos ? path : path.substr(last + 1));
+}
+
+// Why neither command can act, in the status line's words; nothing when both can.
+std::optional<players::RefusalReason> WhyNoPlayerToActOn() {
+  if (!PlayerSelected()) return players::RefusalReason::kNoPlayerSelected;
+  if (!GameWindowFound()) return players::RefusalReason::kNoGame;
+  return std::nullopt;
+}
+
+}  // namespace
+
 void SavePlayerFile() {
-  if (!PlayerChosenAndGameFound()) return;
-  const std::optional<players::PlayerFileRecord> record = ProgramOperations()->ReadSelectedPlayer();
-  if (!record) {
+  if (const auto why = WhyNoPlayerToActOn()) {
+    ShowStatus(PlayerFileNotSavedText(RefusalReasonText(*why)));
+    return;
+  }
+  const players::PlayerOperations::SelectedPlayerReading reading = ProgramOperations()->ReadSelectedPlayer();
+  if (!reading.record) {
+    ShowStatus(PlayerFileNotSavedText(reading.outcome));
     // A stale list has been refilled with nothing selected: the user chooses again, as after
-    // a copy. Otherwise a value could not be read, and a file must never hold a guess.
-    if (PlayerSelected()) {
+    // a copy. A value that could not be read is told in a box too: a file must never hold a guess.
+    if (reading.outcome.reason == players::RefusalReason::kValuesUnread) {
       Tell(WideFromGbk("无法读取这个球员的全部数据，没有保存文件。"), kSaveTitle);
     }
     return;
   }
-  const std::optional<std::string> bytes = players::EncodePlayerFile(*record);
-  if (!bytes) return;  // names come from UTF-16, so they are always UTF-8
-  const std::wstring proposed = WideFromUtf8(players::ProposedPlayerFileName(record->name_a, record->name_b));
+  const std::optional<std::string> bytes = players::EncodePlayerFile(*reading.record);
+  // Names come from UTF-16, so they are always UTF-8; a name that is not would be refused here.
+  if (!bytes) {
+    ShowStatus(PlayerFileNotSavedText(RefusalReasonText(players::RefusalReason::kValuesUnread)));
+    return;
+  }
+  const std::wstring proposed =
+      WideFromUtf8(players::ProposedPlayerFileName(reading.record->name_a, reading.record->name_b));
   const std::optional<std::wstring> path = AskPlayerFileSavePath(MainWindowPart(0), proposed);
-  if (!path) return;
+  if (!path) {
+    ShowStatus(NoFileChosenText(true));
+    return;
+  }
   const DWORD error = WriteFileWhole(*path, *bytes);
   if (error != 0) {
+    ShowStatus(PlayerFileNotSavedText(GbkFromWide(SystemErrorText(error))));
     Tell(WideFromGbk("球员文件没有保存，原有的文件没有改变。") + L"\n\n" + *path + L"\n" + SystemErrorText(error),
          kSaveTitle);
+    return;
   }
+  ShowStatus(PlayerFileSavedText(FileNameOf(*path)));
 }
 
 void OpenPlayerFile() {
-  if (!PlayerChosenAndGameFound()) return;
+  if (const auto why = WhyNoPlayerToActOn()) {
+    ShowStatus(OutcomeText(StatusOperation::kPaste, players::Outcome::Refused(*why)));
+    return;
+  }
   const std::optional<std::wstring> path = AskPlayerFileOpenPath(MainWindowPart(0));
-  if (!path) return;
+  if (!path) {
+    ShowStatus(NoFileChosenText(false));
+    return;
+  }
   const SmallFileReading file = ReadSmallFile(*path, players::kPlayerFileMaxBytes);
   players::PlayerFileReading reading;
   if (file.too_large) {
@@ -76,13 +115,15 @@ void OpenPlayerFile() {
     reading = players::DecodePlayerFile(*file.bytes);
   }
   if (!reading.record) {
+    ShowStatus(PlayerFileRefusedText(reading.refusal));
     std::wstring text = WideFromGbk(players::PlayerFileRefusalMessage(reading.refusal)) + L"\n\n" + *path;
     if (!file.bytes && !file.too_large) text += L"\n" + SystemErrorText(file.error);
     Tell(text, kOpenTitle);
     return;
   }
   // The list and search box are looked up now: the dialog ran the message loop meanwhile.
-  ProgramOperations()->PasteValues(reading.record->values, GameWindowFound());
+  ShowStatus(PlayerFileOpenedText(FileNameOf(*path),
+                                  ProgramOperations()->PasteValues(reading.record->values, GameWindowFound())));
 }
 
 }  // namespace quorvane

@@ -12,6 +12,7 @@
 #include "program/game_link_access.h"
 #include "program/handler_offsets.h"
 #include "program/program_operations.h"
+#include "program/status_line.h"
 
 namespace quorvane {
 namespace {
@@ -23,16 +24,16 @@ constexpr int32_t kListCurrentSelection = kFirstOwnProperty + 8;
 HandlerResult MainWindowCreated(const int32_t*, int32_t) {
   const ServiceTable& services = Services();
   services.write_component_property(kMainWindowFormId, kClockUnitId, kTimerInterval, -1, kTimerPeriodMs, 0);
-  game::AttachToGame();
+  ShowGameLink(game::AttachToGame());
   if (GameWindowFound()) {
-    ProgramOperations()->FillPlayerList();
+    ShowOutcome(StatusOperation::kRefresh, ProgramOperations()->FillPlayerList());
     services.write_component_property(kMainWindowFormId, kPlayerListUnitId, kListCurrentSelection, -1, 0, 0);
   }
   return {};
 }
 
 HandlerResult TimerTick(const int32_t*, int32_t) {
-  game::AttachToGame();
+  ShowGameLink(game::AttachToGame());
   return {};
 }
 
@@ -42,27 +43,27 @@ HandlerResult ListSelectionChanged(const int32_t*, int32_t) {
 }
 
 HandlerResult RefreshClicked(const int32_t*, int32_t) {
-  ProgramOperations()->FillPlayerList();
+  ShowOutcome(StatusOperation::kRefresh, ProgramOperations()->FillPlayerList());
   return {};
 }
 
 HandlerResult CopyClicked(const int32_t*, int32_t) {
-  ProgramOperations()->CopyPlayer();
+  ShowOutcome(StatusOperation::kCopy, ProgramOperations()->CopyPlayer());
   return {};
 }
 
 HandlerResult PasteClicked(const int32_t*, int32_t) {
-  ProgramOperations()->PastePlayer(GameWindowFound());
+  ShowOutcome(StatusOperation::kPaste, ProgramOperations()->PastePlayer(GameWindowFound()));
   return {};
 }
 
 HandlerResult PlayAsClicked(const int32_t*, int32_t) {
-  ProgramOperations()->PlayAsPlayer(GameWindowFound());
+  ShowOutcome(StatusOperation::kPlayAs, ProgramOperations()->PlayAsPlayer(GameWindowFound()));
   return {};
 }
 
 HandlerResult FindClicked(const int32_t*, int32_t) {
-  ProgramOperations()->FindPlayers();
+  ShowOutcome(StatusOperation::kFind, ProgramOperations()->FindPlayers());
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "program/main_window_keys.h"
 #include "program/program_operations.h"
+#include "program/status_line.h"
 
 namespace quorvane {
 namespace {
@@ -23,9 +24,9 @@ bool HandleUndoKeys(const MSG& msg) {
   // The key was already down, so this is a repeat of a press that has acted.
   if (IsKeyRepeat(msg)) return true;
   if (key == HistoryKey::kUndo) {
-    ProgramOperations()->UndoLastWrite();
+    ShowOutcome(StatusOperation::kUndo, ProgramOperations()->UndoLastWrite());
   } else {
-    ProgramOperations()->RedoLastWrite();
+    ShowOutcome(StatusOperation::kRedo, ProgramOperations()->RedoLastWrite());
   }
   return true;
 }

@@ -18,5 +18,8 @@ PicBoxProperties ToolPhotograph(const MediaFiles& media);
 // Outer rectangle of both windows (left and top are replaced by centring).
 inline constexpr int32_t kToolWindowLeft = 50, kToolWindowTop = 50;
 inline constexpr int32_t kToolWindowWidth = 677, kToolWindowHeight = 338;
+// The main window is taller by its status line, a strip below everything else.
+inline constexpr int32_t kStatusLineHeight = 30;
+inline constexpr int32_t kMainWindowHeight = kToolWindowHeight + kStatusLineHeight;
 
 }  // namespace quorvane

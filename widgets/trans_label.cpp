@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kTransLabelClass[] = "QuorvaneTransLabel";
 
-enum LabelProperty : int { kCaption = 0, kEffect, kFont, kTextColor, kHAlign, kWordWrap, kVAlign };
+enum LabelProperty : int { kCaption = TransLabel::kCaptionProperty, kEffect, kFont, kTextColor, kHAlign, kWordWrap, kVAlign };
 
 // The visible descendants of `parent`, topmost first, each window after its own descendants.
 void CollectVisibleDescendants(HWND parent, std::vector<HWND>& out) {

@@ -11,6 +11,9 @@ namespace quorvane {
 
 class TransLabel : public Component {
  public:
+  // The own property that holds the text (GBK).
+  static constexpr int kCaptionProperty = 0;
+
   // The create operation of the type; nullptr when the block is rejected or the window
   // cannot be made.
   static Component* Create(const ComponentCreateParams& params);

@@ -29,6 +29,7 @@ const std::array<SystemFunctionEntry, kSystemFunctionCount> kSystemFunctionTable
     {"", "WideCharToMultiByte"},
     {"", "ShellExecuteA"},
     {"", "GetProcessTimes"},
+    {"", "GetLastError"},
 }};
 
 const std::array<const char*, 6> kDefaultLibraryList = {

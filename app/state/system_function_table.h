@@ -43,9 +43,11 @@ enum SystemFunctionIndex : uint32_t {
   // Which process an opening of the game reached: its creation time tells a restarted game
   // apart from the one a write was made in, even when the system reuses the identifier.
   kGetProcessTimes = 25,
+  // Why the game's process could not be opened, for the words the tool shows.
+  kGetLastError = 26,
 };
 
-constexpr size_t kSystemFunctionCount = 26;
+constexpr size_t kSystemFunctionCount = 27;
 
 // The program's table, in index order.
 extern const std::array<SystemFunctionEntry, kSystemFunctionCount> kSystemFunctionTable;

@@ -121,8 +121,8 @@ void ReadEverything(ByteView bytes) {
 
 const uint8_t kMasks[] = {0x01, 0x80, 0xFF};
 
-// The tool's two forms hold 16 unit records between them.
-constexpr size_t kToolRecords = 16;
+// The tool's two forms hold 17 unit records between them.
+constexpr size_t kToolRecords = 17;
 
 // Every length from 1 to the end. The bytes after the cut are poisoned for ASan,
 // one more byte per step from the end down, so any read past the cut is caught

@@ -75,7 +75,7 @@ TEST_F(ToolTemplate, FormsAndTheirIdentifiers) {
   EXPECT_EQ(help.id, kHelpWindowFormId);
   EXPECT_EQ(help.form_word, 0xA9A3A3A1u);
   EXPECT_EQ(help.attached_id, 0x19014392u);
-  EXPECT_EQ(main.units.size() + help.units.size(), 16u);
+  EXPECT_EQ(main.units.size() + help.units.size(), 17u);
   EXPECT_TRUE(FindUnitById(help, 0x16014390).has_value());
   // Every identifier follows the rules and none repeats.
   std::map<uint32_t, int> serials;
@@ -154,6 +154,7 @@ TEST_F(ToolTemplate, MainWindowComponentsInStoredOrder) {
   const uint32_t tab = kUnitVisible | kUnitTabStop, shown = kUnitVisible;
   CheckComponents(Form(kMainWindowFormId),
                   {
+                      {"状态栏", kTransLabelType, 6, 315, 662, 24, shown, 0, {}, 9, 5},
                       {"说明", kSuperBtnType, 552, 272, 104, 32, tab, 1, {{0, 0x2021}}, 12, 4},
                       {"关注", kHyperLinkerType, 553, 8, 100, 32, shown, 0, {}, 12, 4},
                       {"球员列表寻找", kEditBoxType, 340, 10, 112, 27, tab, 0, {}, 15, 14},
@@ -182,7 +183,8 @@ TEST_F(ToolTemplate, WindowUnitsAndTheirSettings) {
     UnitId form;
     const char* caption;
     std::vector<EventBinding> events;
-  } rows[] = {{kMainWindowFormId, "Quorvane By Brindt", {{0, 0x2233}}}, {kHelpWindowFormId, "说明", {}}};
+    int32_t height;  // the main window is taller by its status line
+  } rows[] = {{kMainWindowFormId, "Quorvane By Brindt", {{0, 0x2233}}, 368}, {kHelpWindowFormId, "说明", {}, 338}};
   for (const auto& row : rows) {
     const WindowForm& form = Form(row.form);
     UnitRecord u;
@@ -192,7 +194,7 @@ TEST_F(ToolTemplate, WindowUnitsAndTheirSettings) {
     EXPECT_EQ(u.left, 50);
     EXPECT_EQ(u.top, 50);
     EXPECT_EQ(u.width, 677);
-    EXPECT_EQ(u.height, 338);
+    EXPECT_EQ(u.height, row.height);
     EXPECT_EQ(u.flags, kUnitVisible);
     EXPECT_EQ(u.events, row.events);
     EXPECT_EQ(InspectMedia(ByteView(u.cursor.data() + 4, u.cursor.size() - 4)).hotspot_x, 9);
@@ -228,10 +230,11 @@ TEST_F(ToolTemplate, CreationOrderAndControlIdentifiers) {
   std::vector<UnitId> ids;
   for (const auto& unit : form.units) ids.push_back(unit.id);
   const auto steps = CreationOrder(ids);
-  ASSERT_EQ(steps.size(), 12u);
+  ASSERT_EQ(steps.size(), 13u);
   EXPECT_EQ(steps[0].unit_index, 0u);
+  // The status line, stored first, comes last: every other component keeps its identifier.
   const char* expected[] = {"球员列表", "扮演该角色", "刷新球员列表", "时钟", "查找", "粘贴球员数据",
-                            "复制球员数据", "图片框", "球员列表寻找", "关注", "说明"};
+                            "复制球员数据", "图片框", "球员列表寻找", "关注", "说明", "状态栏"};
   std::string name;
   for (size_t i = 1; i < steps.size(); ++i) {
     ASSERT_TRUE(ReadUnitName(form.units[steps[i].unit_index].record, name).ok());

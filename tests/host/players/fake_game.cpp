@@ -18,15 +18,15 @@ class FakeTransfers : public game::GameTransfers {
  public:
   explicit FakeTransfers(FakeGame& game) : game_(game) {
     ++game_.openings;
-    if (game_.Running()) opened_ = game::GameProcess{game_.process_id, game_.creation_time};
+    if (game_.Running() && !game_.refuses_opening) opened_ = game::GameProcess{game_.process_id, game_.creation_time};
   }
   ~FakeTransfers() override { ++game_.closings; }
   std::optional<game::GameProcess> Game() const override { return opened_; }
   bool Read(GameAddress address, std::uint8_t* out, std::uint32_t count) override {
-    return game_.SessionRead(address, out, count);
+    return !game_.refuses_opening && game_.SessionRead(address, out, count);
   }
   bool Write(GameAddress address, const std::uint8_t* bytes, std::uint32_t count) override {
-    return game_.SessionWrite(address, bytes, count);
+    return !game_.refuses_opening && game_.SessionWrite(address, bytes, count);
   }
 
  private:

@@ -65,6 +65,9 @@ class FakeGame : public PlayerGameAccess {
   // renewal.
   void PointChainAt(GameAddress table);
   bool Running() const { return !exited_; }
+  // When set, the game's process cannot be opened (as one that runs with more rights than
+  // the tool): every session is open on no game and every transfer fails.
+  bool refuses_opening = false;
 
   // The values the game was asked to write, one entry per value: a transfer of up to 4 bytes
   // is one entry, whatever became of it; a run of several dwords the game took is one entry

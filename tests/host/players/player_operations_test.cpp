@@ -228,7 +228,7 @@ TEST_F(PlayerOperationsTest, AFileOpenedOntoAPlayerWritesWhatAPasteOfTheSameValu
   operations.CopyPlayer();
   const auto clipboard = state.Clipboard.Values();
   SelectRecord(3);
-  const std::optional<PlayerFileRecord> saved = operations.ReadSelectedPlayer();
+  const std::optional<PlayerFileRecord> saved = operations.ReadSelectedPlayer().record;
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->name_a, "Adams");
   EXPECT_EQ(saved->name_b, "Bo");
@@ -260,17 +260,17 @@ TEST_F(PlayerOperationsTest, SavingReadsNothingIntoAFileWhenAnyValueCannotBeRead
   BuildPlayerTable(game, PlainPlayers(10));
   operations.FillPlayerList();
   list.selection = -1;
-  EXPECT_FALSE(operations.ReadSelectedPlayer());
+  EXPECT_FALSE(operations.ReadSelectedPlayer().record);
   for (const std::uint32_t element : {2u, 5u, 151u}) {
     SCOPED_TRACE(element);
     game.refused_reads = {Record(3) + 4 * element};
     SelectRecord(3);
-    EXPECT_FALSE(operations.ReadSelectedPlayer());
+    EXPECT_FALSE(operations.ReadSelectedPlayer().record);
   }
   // A stored -1 is a value like any other.
   game.refused_reads.clear();
   game.PokeDword(Record(3) + 0x20, -1);
-  const std::optional<PlayerFileRecord> saved = operations.ReadSelectedPlayer();
+  const std::optional<PlayerFileRecord> saved = operations.ReadSelectedPlayer().record;
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->values[8], -1);
 }
@@ -377,7 +377,7 @@ TEST_F(PlayerOperationsTest, AStaleListTouchesNoRecordAndIsRefilledWithNothingSe
       {"copy", [](PlayerOperations& o) { o.CopyPlayer(); }},
       {"paste", [](PlayerOperations& o) { o.PastePlayer(true); }},
       {"play as", [](PlayerOperations& o) { o.PlayAsPlayer(true); }},
-      {"save to a file", [](PlayerOperations& o) { EXPECT_FALSE(o.ReadSelectedPlayer()); }},
+      {"save to a file", [](PlayerOperations& o) { EXPECT_FALSE(o.ReadSelectedPlayer().record); }},
       {"open a file", [](PlayerOperations& o) { o.PasteValues({}, true); }},
   };
   for (const Case& c : cases) {

@@ -17,7 +17,7 @@ TEST(EmbeddedTemplate, ReadsBackWithBothWindows) {
   ASSERT_EQ(tmpl.forms.size(), 2u);
   EXPECT_EQ(tmpl.forms[0].id, kMainWindowFormId);
   EXPECT_EQ(tmpl.forms[1].id, kHelpWindowFormId);
-  EXPECT_EQ(tmpl.forms[0].units.size(), 12u);
+  EXPECT_EQ(tmpl.forms[0].units.size(), 13u);  // the window, eleven components and the status line
   EXPECT_EQ(tmpl.forms[1].units.size(), 4u);
   EXPECT_EQ(WriteWindowTemplate(tmpl), EmbeddedTemplate().ToVector());
 

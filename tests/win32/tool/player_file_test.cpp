@@ -246,6 +246,7 @@ TEST_F(PlayerFiles, Record3SavedAndOpenedOntoRecord11IsAPasteOf3Onto11AndCtrlZGi
   Select(3);
   const std::wstring path = In(L"record 3.qvp");
   const std::wstring proposed = SaveSelectedWithKeys(path);
+  EXPECT_TRUE(tool_.WaitForStatus(L"已保存到 record 3.qvp。", 5000)) << ::testing::PrintToString(tool_.StatusText());
   // Name B, a space and name A, cut to 100 characters: record 3's name A repeats "Abcdefghij".
   std::wstring cut = L"Long ";
   while (cut.size() < 100) cut += L"Abcdefghij";
@@ -263,6 +264,7 @@ TEST_F(PlayerFiles, Record3SavedAndOpenedOntoRecord11IsAPasteOf3Onto11AndCtrlZGi
   auto pasted = before;
   pasted[11] = PastedRecord(before[3], before[11]);
   ASSERT_TRUE(WaitUntil(10000, [&] { return Table() == pasted; }));
+  EXPECT_TRUE(tool_.WaitForStatus(L"已把 record 3.qvp 写入 11.", 5000)) << ::testing::PrintToString(tool_.StatusText());
 
   // The tool's clipboard is as it was: empty, so a paste now writes nothing.
   Select(12);
@@ -310,6 +312,7 @@ TEST_F(PlayerFiles, AFileOfALaterVersionOrCutInHalfIsRefusedWithAMessageAndWrite
     ASSERT_TRUE(WaitUntil(5000, [&] { return !::IsWindow(box); }));
     ASSERT_TRUE(tool_.EarlierInputHandled());
     EXPECT_EQ(Table(), before) << "a refused file was written";
+    EXPECT_EQ(tool_.StatusText().rfind(L"未写入：", 0), 0u) << ::testing::PrintToString(tool_.StatusText());
   }
 }
 

@@ -89,6 +89,17 @@ void ToolSession::Click(HWND window) const {
   ClickAtScreen(AwayFromTheLastClick(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}));
 }
 
+std::wstring ToolSession::StatusText() const {
+  wchar_t text[512] = {};
+  const LRESULT copied =
+      ::SendMessageW(Control(kStatusLine), WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+  return std::wstring(text, copied > 0 ? static_cast<size_t>(copied) : 0);
+}
+
+bool ToolSession::WaitForStatus(const std::wstring& start, DWORD timeout_ms) const {
+  return WaitUntil(PatientWait(timeout_ms), [&] { return StatusText().rfind(start, 0) == 0; });
+}
+
 POINT ToolSession::ListItemOnScreen(int index) const {
   return ItemPointOnScreen(main_, Control(kPlayerList), index);
 }

@@ -25,6 +25,7 @@ enum MainControl : int {
   kSearchBox = 180,
   kFollowLink = 190,
   kHelpButton = 200,
+  kStatusLine = 210,
 };
 
 // Control identifiers of the help window's components (creation order).
@@ -44,6 +45,10 @@ class ToolSession {
   HWND Control(int id) const { return ::GetDlgItem(main_, id); }
 
   std::vector<std::wstring> ListItems() const;
+  // The status line's text, as a screen reader reads it (WM_GETTEXT).
+  std::wstring StatusText() const;
+  // Waits up to timeout_ms for the status line to begin with `start`; false when it did not.
+  bool WaitForStatus(const std::wstring& start, DWORD timeout_ms) const;
   int ListSelection() const;
 
   // Brings the top-level window of `window` forward, then a real left click at its centre.

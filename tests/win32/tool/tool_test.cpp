@@ -59,16 +59,17 @@ TEST_F(Tool, StartUpFillsTheListInTableOrderUpToTheFirstNamelessRecordAndSelects
   EXPECT_EQ(tool_.ListSelection(), 0);
 }
 
-TEST_F(Tool, TheMainWindowIsCentredAt677By338WithEveryComponentAsAChildWindow) {
+TEST_F(Tool, TheMainWindowIsCentredAt677By368WithEveryComponentAsAChildWindow) {
   tool_ = ToolSession::Start();
   ASSERT_NE(tool_.main(), nullptr) << "the main window did not appear";
   RECT rect;
   ::GetWindowRect(tool_.main(), &rect);
+  // 338 pixels high, and 30 more for the status line.
   EXPECT_EQ(rect.right - rect.left, 677);
-  EXPECT_EQ(rect.bottom - rect.top, 338);
+  EXPECT_EQ(rect.bottom - rect.top, 368);
   EXPECT_EQ(rect.left, (::GetSystemMetrics(SM_CXSCREEN) - 677) / 2);
-  EXPECT_EQ(rect.top, (::GetSystemMetrics(SM_CYSCREEN) - 338) / 2);
-  for (int id = 100; id <= 200; id += 10) {
+  EXPECT_EQ(rect.top, (::GetSystemMetrics(SM_CYSCREEN) - 368) / 2);
+  for (int id = 100; id <= 210; id += 10) {
     HWND child = tool_.Control(id);
     EXPECT_NE(child, nullptr) << "no component with control id " << id;
     if (id == kTimer) continue;

@@ -50,8 +50,14 @@ struct WriteEntry {
 // The undo and redo stacks. The newest entry is at the back of each.
 class WriteHistory {
  public:
-  // At most this many entries are kept for undo; the oldest goes first.
+  // At most this many entries are kept on each side; the oldest goes first.
   static constexpr std::size_t kMaxEntries = 64;
+  // At most this many bytes of written values (before and after) are kept on both sides
+  // together: a whole roster's write is one entry of many values. The oldest entries go first;
+  // the newest is kept whatever its size, so that the last write can always be taken back.
+  static constexpr std::size_t kMaxValueBytes = std::size_t{64} << 20;
+  // The bytes `entry` counts towards kMaxValueBytes.
+  static std::size_t ValueBytes(const WriteEntry& entry) { return entry.values.size() * sizeof(WrittenValue); }
 
   // A new write: kept for undo, and nothing undone can be applied again any more.
   void Record(WriteEntry entry);
@@ -71,12 +77,20 @@ class WriteHistory {
 
   std::size_t UndoCount() const { return undo_.size(); }
   std::size_t RedoCount() const { return redo_.size(); }
+  // The bytes of written values both sides hold now.
+  std::size_t HeldValueBytes() const { return held_bytes_; }
 
  private:
-  static void PushBounded(std::deque<WriteEntry>& stack, WriteEntry entry);
+  void PushBounded(std::deque<WriteEntry>& stack, WriteEntry entry);
+  // Forgets entries from the far ends (the undo side's oldest first, then the redo side's
+  // last to be reached) until the bytes held are within kMaxValueBytes or only the entry just
+  // pushed onto `kept` is left.
+  void ForgetOldestBeyondCap(const std::deque<WriteEntry>& kept);
+  void Drop(std::deque<WriteEntry>& stack);
 
   std::deque<WriteEntry> undo_;
   std::deque<WriteEntry> redo_;
+  std::size_t held_bytes_ = 0;
 };
 
 }  // namespace quorvane::players

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -426,6 +427,39 @@ TEST_F(PlayerUndoTest, UnderAFindTheStepSelectsTheChangedRecordOnlyWhenTheListSh
     operations.RedoLastWrite();
     EXPECT_EQ(list.selection, c.selected);
   }
+}
+
+TEST(WriteHistoryCap, TheOldestEntriesGoWhenTheValuesHeldWouldPass64MegabytesButTheNewestStays) {
+  // An entry of `megabytes` of written values, told apart by its first value's address.
+  const auto entry = [](GameAddress id, std::size_t megabytes) {
+    WriteEntry e;
+    e.values.resize(std::max<std::size_t>(1, (megabytes << 20) / sizeof(WrittenValue)));
+    e.values.front().address = id;
+    return e;
+  };
+  WriteHistory history;
+  for (GameAddress id = 1; id <= 3; ++id) history.Record(entry(id, 20));
+  EXPECT_EQ(history.UndoCount(), 3u);
+  EXPECT_EQ(history.HeldValueBytes(), std::size_t{60} << 20);
+  // 20 MB more would pass the cap: the oldest goes.
+  history.Record(entry(4, 20));
+  EXPECT_EQ(history.UndoCount(), 3u);
+  EXPECT_LE(history.HeldValueBytes(), WriteHistory::kMaxValueBytes);
+  // Undone entries count too, and the undo side's oldest goes before the redo side's.
+  history.Undone(*history.TakeNewestToUndo());
+  history.Undone(*history.TakeNewestToUndo());
+  ASSERT_EQ(history.RedoCount(), 2u);
+  history.Redone(*history.TakeNewestToRedo());
+  EXPECT_EQ(history.UndoCount() + history.RedoCount(), 3u);
+  // One entry larger than the cap alone is kept, and everything else goes.
+  history.Record(entry(9, 70));
+  EXPECT_EQ(history.UndoCount(), 1u);
+  EXPECT_EQ(history.RedoCount(), 0u);
+  EXPECT_EQ(history.TakeNewestToUndo()->values.front().address, 9u);
+  EXPECT_EQ(history.HeldValueBytes(), 0u);
+  // The count cap still holds for small entries.
+  for (GameAddress id = 0; id < 70; ++id) history.Record(entry(id, 0));
+  EXPECT_EQ(history.UndoCount(), WriteHistory::kMaxEntries);
 }
 
 }  // namespace

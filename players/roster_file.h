@@ -1,0 +1,103 @@
+// The roster file: many players of the game's table kept on disk as UTF-8 JSON Lines, so that
+// a user can keep a whole roster and another program can read or write one. A first line
+// names the file,
+//   {"format":"quorvane-roster","version":1,"record_size":608,"kept":[0,1,5,17],"players":N}
+// and N lines follow, one per player in ascending record order,
+//   {"record":R,"names":{"a":...,"b":...},"values":[...]}
+// with the fields of a player file (player_file.h). Every line ends in "\n" and is read on its
+// own, so neither side ever holds more than one line of a roster of any size: the writer
+// makes one line at a time, and RosterReader (roster_reader.h) takes the file in pieces.
+// Needs no Windows headers; the program reads and writes the bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "players/player_file.h"
+
+namespace quorvane::players {
+
+inline constexpr std::string_view kRosterFileFormat = "quorvane-roster";
+inline constexpr std::int64_t kRosterFileVersion = 1;
+// Records are numbered below this, so no roster holds more players; the game's table is far
+// smaller.
+inline constexpr std::uint32_t kRosterMaxPlayers = 65536;
+// A line of 152 values and two names never comes near this; a longer one is refused before it
+// is parsed, which bounds what a reader holds. Counted without the "\n" that ends the line,
+// with a "\r" before it and the first line's byte order mark.
+inline constexpr std::size_t kRosterMaxLineBytes = 64 * 1024;
+
+// One player line: the record's number in the game's table, and the record as a player file
+// holds it.
+struct RosterPlayer {
+  std::uint32_t record = 0;
+  PlayerFileRecord player;
+  bool operator==(const RosterPlayer& other) const { return record == other.record && player == other.player; }
+};
+
+// Why a roster file was not taken. Each has its own message (RosterRefusalMessage).
+enum class RosterRefusal {
+  kUnreadable,         // the program could not read the file (never from the readers here)
+  kLineTooLong,        // a line of more than kRosterMaxLineBytes
+  kNotUtf8,            // a line that is not UTF-8 text or holds a NUL byte
+  kNotRosterFile,      // the first line: not JSON, a key twice in one object, not one object, a
+                       // field missing or of the wrong kind, "players" not an integer from 0
+  kOtherFormat,        // "format" names another kind of file
+  kNewerVersion,       // "version" is later than this program reads
+  kOtherRecordSize,    // "record_size" is an integer other than 608
+  kOtherKept,          // "kept" lists other integers than 0, 1, 5 and 17
+  kTooManyPlayers,     // "players" is above kRosterMaxPlayers
+  kNotPlayerLine,      // a player line: as kNotRosterFile, "record" not an integer, or a byte
+                       // order mark at its start
+  kRecordOutOfRange,   // "record" is negative or not below kRosterMaxPlayers
+  kRecordOutOfOrder,   // "record" is not above the record of the line before
+  kWrongValueCount,    // "values" does not hold exactly 152 elements
+  kValueOutOfRange,    // a value is not an integer in the signed 32-bit range
+  kTooFewLines,        // the file ends before the players the first line announces
+  kTooManyLines,       // a line after the players the first line announces
+};
+
+// A refusal and the 1-based line where it was found: for kTooFewLines the file's line count,
+// for kUnreadable 0.
+struct RosterRefusalAt {
+  RosterRefusal refusal = RosterRefusal::kNotRosterFile;
+  std::size_t line = 0;
+};
+
+// The first line for a roster of `players` players, compact, "\n" at its end; nothing for more
+// than kRosterMaxPlayers.
+std::optional<std::string> EncodeRosterHeader(std::size_t players);
+
+// The line for `player`, compact, "\n" at its end; nothing when a name is not UTF-8 or the
+// record is not below kRosterMaxPlayers. The writer writes the lines in ascending record order.
+std::optional<std::string> EncodeRosterPlayer(const RosterPlayer& player);
+
+// What reading the first line gave: the players it announces, or why it was refused.
+struct RosterHeaderReading {
+  std::optional<std::uint32_t> players;
+  RosterRefusal refusal = RosterRefusal::kNotRosterFile;  // meaningful without players
+};
+
+// Reads the first line, without its "\n". The first problem found is the reason, in this
+// order: the length (kLineTooLong), the text (kNotUtf8), the JSON (kNotRosterFile), then
+// "format", "version", "record_size" and "kept" as a player file's (kNotRosterFile for their
+// shape), and last "players" (kNotRosterFile, then kTooManyPlayers).
+RosterHeaderReading ReadRosterHeader(std::string_view line);
+
+// What reading a player line gave: the player, or why it was refused.
+struct RosterPlayerReading {
+  std::optional<RosterPlayer> player;
+  RosterRefusal refusal = RosterRefusal::kNotPlayerLine;  // meaningful without a player
+};
+
+// Reads a player line, without its "\n", whose record must be `lowest_record` or above. The
+// first problem found is the reason, in this order: the length (kLineTooLong), the text
+// (kNotUtf8), a byte order mark and the JSON (kNotPlayerLine), "record" (kNotPlayerLine,
+// kRecordOutOfRange, kRecordOutOfOrder), then "names" and "values" as a player file's
+// (kNotPlayerLine for their shape, kWrongValueCount, kValueOutOfRange).
+RosterPlayerReading ReadRosterPlayer(std::string_view line, std::uint32_t lowest_record);
+
+}  // namespace quorvane::players

@@ -35,6 +35,7 @@ enum class RefusalReason : std::uint8_t {
   kNothingToRedo,
   kOtherGame,           // undo, redo: the game is gone or is another process
   kChangedSince,        // undo, redo: the game changed a written value since
+  kNoPlayersListed,     // saving the list: the list shows no player
 };
 
 // What an undo or a redo took back or applied again.
@@ -48,7 +49,8 @@ struct Outcome {
   std::string player;
   // Paste: the player whose copy was written.
   std::string source;
-  // Fill: players listed; find: players found; a write in part: values the game refused.
+  // Fill: players listed; find: players found; saving the list: players read; a write in
+  // part: values the game refused.
   std::size_t count = 0;
   // Find: players listed in all.
   std::size_t total = 0;

@@ -12,6 +12,7 @@
 
 #include "players/operation_outcome.h"
 #include "players/player_file.h"
+#include "players/roster_file.h"
 #include "players/player_game_access.h"
 #include "players/player_list_box.h"
 #include "players/player_state.h"
@@ -85,6 +86,17 @@ class PlayerOperations {
     std::optional<PlayerFileRecord> record;
   };
   SelectedPlayerReading ReadSelectedPlayer();
+
+  // Every player the list shows (after a find, the ones found), in table order, read through
+  // one session as a roster file holds them: the record's 152 dwords and both names as UTF-8.
+  // The list check covers each: when the table moved or a record no longer shows the player
+  // the list shows, nothing is given and the list is refilled; when any value cannot be read,
+  // nothing is given. The game is not written.
+  struct ShownPlayersReading {
+    Outcome outcome;
+    std::vector<RosterPlayer> players;
+  };
+  ShownPlayersReading ReadShownPlayers();
 
   // Writes the selected player's index as 16 bits, low byte first, at the career player
   // slot, after reading the slot, and the names of the record it names when the last fill

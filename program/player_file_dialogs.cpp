@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "text/gbk_text.h"
@@ -12,16 +13,19 @@ namespace {
 // Room for a long path; the dialog fails rather than cut one that does not fit.
 constexpr size_t kPathRoom = 32 * 1024;
 
-// "球员文件 (*.qvp)", its pattern, then the list's end: each part ends in a NUL.
-std::wstring PlayerFileFilter() {
-  std::wstring filter = WideFromGbk("球员文件 (*.qvp)");
+// The filter's name (GBK), its pattern, then the list's end: each part ends in a NUL.
+std::wstring FilterOf(const char* gbk_name, const wchar_t* pattern) {
+  std::wstring filter = WideFromGbk(gbk_name);
   filter.append(1, L'\0');
-  filter += L"*.qvp";
+  filter += pattern;
   filter.append(2, L'\0');
   return filter;
 }
 
-OPENFILENAMEW DialogFor(HWND owner, const std::wstring& filter, std::vector<wchar_t>& path) {
+std::wstring PlayerFileFilter() { return FilterOf("球员文件 (*.qvp)", L"*.qvp"); }
+
+OPENFILENAMEW DialogFor(HWND owner, const std::wstring& filter, std::vector<wchar_t>& path,
+                        const wchar_t* extension = L"qvp") {
   OPENFILENAMEW dialog = {};
   dialog.lStructSize = sizeof(dialog);
   dialog.hwndOwner = owner;
@@ -29,7 +33,7 @@ OPENFILENAMEW DialogFor(HWND owner, const std::wstring& filter, std::vector<wcha
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = path.data();
   dialog.nMaxFile = static_cast<DWORD>(path.size());
-  dialog.lpstrDefExt = L"qvp";
+  dialog.lpstrDefExt = extension;
   // The frame made the program's folder the current directory; a dialog must not move it.
   dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
   return dialog;
@@ -37,14 +41,26 @@ OPENFILENAMEW DialogFor(HWND owner, const std::wstring& filter, std::vector<wcha
 
 }  // namespace
 
-std::optional<std::wstring> AskPlayerFileSavePath(HWND owner, const std::wstring& file_name) {
-  const std::wstring filter = PlayerFileFilter();
+namespace {
+
+std::optional<std::wstring> AskSavePath(HWND owner, const std::wstring& file_name, const std::wstring& filter,
+                                        const wchar_t* extension) {
   std::vector<wchar_t> path(kPathRoom, L'\0');
   file_name.copy(path.data(), std::min(file_name.size(), path.size() - 1));
-  OPENFILENAMEW dialog = DialogFor(owner, filter, path);
+  OPENFILENAMEW dialog = DialogFor(owner, filter, path, extension);
   dialog.Flags |= OFN_OVERWRITEPROMPT;
   if (!::GetSaveFileNameW(&dialog)) return std::nullopt;
   return std::wstring(path.data());
+}
+
+}  // namespace
+
+std::optional<std::wstring> AskPlayerFileSavePath(HWND owner, const std::wstring& file_name) {
+  return AskSavePath(owner, file_name, PlayerFileFilter(), L"qvp");
+}
+
+std::optional<std::wstring> AskRosterSavePath(HWND owner, const std::wstring& file_name) {
+  return AskSavePath(owner, file_name, FilterOf("名单文件 (*.qvr)", L"*.qvr"), L"qvr");
 }
 
 std::optional<std::wstring> AskPlayerFileOpenPath(HWND owner) {

@@ -1,4 +1,4 @@
-// The system's standard Save and Open dialogs for player files (*.qvp).
+// The system's standard Save and Open dialogs for player files (*.qvp) and roster files (*.qvr).
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,10 @@ namespace quorvane {
 // in the current folder; asks before replacing a file. Nothing when the user cancelled or
 // the dialog failed. The current directory stays as it was.
 std::optional<std::wstring> AskPlayerFileSavePath(HWND owner, const std::wstring& file_name);
+
+// The path the user chose to save the list under as a roster file (*.qvr), proposing
+// `file_name`; as AskPlayerFileSavePath.
+std::optional<std::wstring> AskRosterSavePath(HWND owner, const std::wstring& file_name);
 
 // The existing file the user chose to open. Nothing when the user cancelled or the dialog
 // failed. The current directory stays as it was.

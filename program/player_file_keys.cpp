@@ -10,11 +10,19 @@
 #include "program/form_ids.h"
 #include "program/main_window_keys.h"
 #include "program/player_file_commands.h"
+#include "program/roster_commands.h"
 
 namespace quorvane {
 namespace {
 
-enum MenuCommand : UINT { kNoCommand = 0, kSaveCommand = 1, kOpenCommand = 2 };
+enum MenuCommand : UINT { kNoCommand = 0, kSaveCommand = 1, kOpenCommand = 2, kSaveRosterCommand = 3 };
+
+// Runs what a menu entry or a key asked for.
+void Run(MenuCommand command) {
+  if (command == kSaveCommand) SavePlayerFile();
+  if (command == kOpenCommand) OpenPlayerFile();
+  if (command == kSaveRosterCommand) SaveRosterFile();
+}
 
 // The player list's live window.
 HWND PlayerList() { return MainWindowPart(kPlayerListUnitId); }
@@ -27,12 +35,15 @@ void RunContextMenu(POINT screen) {
   const UINT state = MF_STRING | (PlayerChosenAndGameFound() ? MF_ENABLED : MF_GRAYED);
   ::AppendMenuW(menu.get(), state, kSaveCommand, WideFromGbk("导出球员...").c_str());
   ::AppendMenuW(menu.get(), state, kOpenCommand, WideFromGbk("导入球员...").c_str());
+  ::AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+  // The list needs the game and at least one player shown.
+  ::AppendMenuW(menu.get(), MF_STRING | (ListShownAndGameFound() ? MF_ENABLED : MF_GRAYED), kSaveRosterCommand,
+                WideFromGbk("保存名单...").c_str());
   HWND main = MainWindowPart(0);
   const auto chosen = static_cast<UINT>(::TrackPopupMenuEx(
       menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, screen.x, screen.y,
       main, nullptr));
-  if (chosen == kSaveCommand) SavePlayerFile();
-  if (chosen == kOpenCommand) OpenPlayerFile();
+  Run(static_cast<MenuCommand>(chosen));
 }
 
 // Where a menu asked for from the keyboard opens: under the selected item when it is in
@@ -88,11 +99,12 @@ bool IsMenuKey(const MSG& msg) {
   return msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F10 && KeyHeld(VK_SHIFT) && !KeyHeld(VK_CONTROL);
 }
 
-// Ctrl+S or Ctrl+O (neither Alt nor Shift held); kNoCommand for anything else.
+// Ctrl+S or Ctrl+O, and Ctrl+Shift+S for the list (never with Alt); kNoCommand for anything else.
 MenuCommand FileKeyCommand(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN || !KeyHeld(VK_CONTROL) || KeyHeld(VK_MENU) || KeyHeld(VK_SHIFT)) return kNoCommand;
-  if (msg.wParam == 'S') return kSaveCommand;
-  if (msg.wParam == 'O') return kOpenCommand;
+  if (msg.message != WM_KEYDOWN || !KeyHeld(VK_CONTROL) || KeyHeld(VK_MENU)) return kNoCommand;
+  const bool shift = KeyHeld(VK_SHIFT);
+  if (msg.wParam == 'S') return shift ? kSaveRosterCommand : kSaveCommand;
+  if (msg.wParam == 'O' && !shift) return kOpenCommand;
   return kNoCommand;
 }
 
@@ -112,10 +124,8 @@ bool HandlePlayerFileKeys(const MSG& msg) {
   if (menu_key) {
     HWND list = PlayerList();
     if (list != nullptr) RunContextMenu(KeyboardMenuPoint(list));
-  } else if (command == kSaveCommand) {
-    SavePlayerFile();
   } else {
-    OpenPlayerFile();
+    Run(command);
   }
   return true;
 }

@@ -44,6 +44,7 @@ std::string_view RefusalReasonText(RefusalReason reason) {
     case RefusalReason::kNothingToRedo: return "没有可重做的操作";
     case RefusalReason::kOtherGame: return "游戏已关闭，或已不是写入时的那个进程";
     case RefusalReason::kChangedSince: return "游戏此后改变了写入的数值或球员";
+    case RefusalReason::kNoPlayersListed: return "列表里没有球员";
   }
   return "";
 }
@@ -94,6 +95,13 @@ std::string PlayerFileSavedText(std::string_view file_name) {
   std::string text = "已保存到 ";
   text += file_name;
   text += "。";
+  return text;
+}
+
+std::string RosterSavedText(std::string_view file_name, std::size_t players) {
+  std::string text = "已保存到 ";
+  text += file_name;
+  text += "：" + std::to_string(players) + " 名球员。";
   return text;
 }
 

@@ -28,6 +28,8 @@ std::string OutcomeText(StatusOperation operation, const players::Outcome& outco
 
 // Player files (`file_name`: GBK, without its folder).
 std::string PlayerFileSavedText(std::string_view file_name);
+// The list saved as a roster file of `players` players.
+std::string RosterSavedText(std::string_view file_name, std::size_t players);
 // Saving wrote nothing: `reason` in a few words (GBK).
 std::string PlayerFileNotSavedText(std::string_view reason);
 // Why saving the selected player wrote no file, from the reading's outcome.

@@ -79,6 +79,7 @@ TEST(StatusTexts, TheGameLinkAndPlayerFilesSayWhatHappened) {
             "无法打开游戏进程：拒绝访问。如果游戏以管理员身份运行，请也以管理员身份运行本工具。");
   EXPECT_EQ(PlayerFileSavedText("明 姚.qvp"), "已保存到 明 姚.qvp。");
   EXPECT_EQ(PlayerFileNotSavedText("磁盘已满"), "未保存：磁盘已满。");
+  EXPECT_EQ(RosterSavedText("球员名单.qvr", 40), "已保存到 球员名单.qvr：40 名球员。");
   EXPECT_EQ(PlayerFileNotSavedText(Outcome::Refused(RefusalReason::kValuesUnread)), "未保存：无法读取这个球员的全部数据。");
   EXPECT_EQ(PlayerFileOpenedText("record 3.qvp", Done("11. Bo Adams11")), "已把 record 3.qvp 写入 11. Bo Adams11。按 Ctrl+Z 撤销。");
   EXPECT_EQ(PlayerFileOpenedText("record 3.qvp", Outcome::Refused(RefusalReason::kListStale)),
@@ -89,7 +90,7 @@ TEST(StatusTexts, TheGameLinkAndPlayerFilesSayWhatHappened) {
 
 TEST(StatusTexts, EveryRefusalHasWordsOfItsOwn) {
   std::set<std::string> seen;
-  for (int reason = static_cast<int>(RefusalReason::kNoGame); reason <= static_cast<int>(RefusalReason::kChangedSince);
+  for (int reason = static_cast<int>(RefusalReason::kNoGame); reason <= static_cast<int>(RefusalReason::kNoPlayersListed);
        ++reason) {
     const std::string text(RefusalReasonText(static_cast<RefusalReason>(reason)));
     EXPECT_FALSE(text.empty()) << reason;

@@ -158,6 +158,19 @@ TEST_F(OperationOutcomeTest, EveryOperationSaysWhatItDidOrWhyItDidNothing) {
          return t.operations.ReadSelectedPlayer().outcome;
        },
        {K::kRefused, R::kValuesUnread, ""}},
+      {"save the list", [](OperationOutcomeTest& t) { return t.operations.ReadShownPlayers().outcome; },
+       {K::kDone, R::kNone, "", 12}},
+      {"save the list after a find",
+       [](OperationOutcomeTest& t) { t.search.content = "Adams1"; t.operations.FindPlayers(); return t.operations.ReadShownPlayers().outcome; },
+       {K::kDone, R::kNone, "", 3}},
+      {"save the list, nothing listed",
+       [](OperationOutcomeTest& t) { t.search.content = "Zed"; t.operations.FindPlayers(); return t.operations.ReadShownPlayers().outcome; },
+       {K::kRefused, R::kNoPlayersListed, ""}},
+      {"save the list, a stale list", [](OperationOutcomeTest& t) { t.SwapNames(); return t.operations.ReadShownPlayers().outcome; },
+       {K::kRefused, R::kListStale, ""}},
+      {"save the list, a value that cannot be read",
+       [](OperationOutcomeTest& t) { t.game.refused_reads.insert(Record(9) + 0x10); return t.operations.ReadShownPlayers().outcome; },
+       {K::kRefused, R::kValuesUnread, ""}},
       {"undo, nothing written", [](OperationOutcomeTest& t) { return t.operations.UndoLastWrite(); },
        {K::kRefused, R::kNothingToUndo, ""}},
       {"redo, nothing undone", [](OperationOutcomeTest& t) { return t.operations.RedoLastWrite(); },
@@ -227,6 +240,31 @@ TEST_F(OperationOutcomeTest, APasteNamesTheCopiedPlayerAndAFindTheCountListed) {
   CopyOf(-1);
   EXPECT_EQ(state.Clipboard.Player(), "3. Bo Adams3") << "a copy that took nothing renamed the copied player";
   EXPECT_EQ(operations.UndoLastWrite().stepped, SteppedWrite::kPaste);
+}
+
+TEST_F(OperationOutcomeTest, SavingTheListGivesEveryShownPlayerWholeInTableOrderAndNothingWhenOneIsStale) {
+  search.content = "Adams1";
+  operations.FindPlayers();
+  const auto reading = operations.ReadShownPlayers();
+  ASSERT_EQ(reading.players.size(), 3u);
+  const std::uint32_t records[] = {1, 10, 11};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const RosterPlayer& player = reading.players[i];
+    EXPECT_EQ(player.record, records[i]);
+    EXPECT_EQ(player.player.name_a, "Adams" + std::to_string(records[i]));
+    EXPECT_EQ(player.player.name_b, "Bo");
+    EXPECT_EQ(static_cast<GameAddress>(player.player.values[0]), static_cast<GameAddress>(*game.PeekDword(Record(records[i]))));
+    for (std::uint32_t k = 2; k < kPlayerClipboardElements; ++k) EXPECT_EQ(player.player.values[k], FakeRecordValue(records[i], k));
+  }
+  // Record 10's name rewritten in place: the list no longer shows what the game holds.
+  game.Poke(static_cast<GameAddress>(*game.PeekDword(Record(10))), FakeWideName("Adams99"));
+  game.attempts.clear();
+  const auto stale = operations.ReadShownPlayers();
+  EXPECT_TRUE(stale.players.empty());
+  EXPECT_EQ(static_cast<int>(stale.outcome.reason), static_cast<int>(RefusalReason::kListStale));
+  EXPECT_TRUE(game.attempts.empty()) << "saving wrote into the game";
+  EXPECT_EQ(list.selection, -1);
 }
 
 TEST(ShownPlayer, DropsOnlyTheSpacesThatLineTheNamesUp) {

@@ -15,6 +15,7 @@
 
 #include "handles/unique_file.h"
 #include "players/player_file.h"
+#include "players/roster_reader.h"
 #include "standin/roster.h"
 #include "text/utf8.h"
 #include "tests/win32/support/second_locale.h"
@@ -277,6 +278,28 @@ TEST_F(PlayerFiles, Record3SavedAndOpenedOntoRecord11IsAPasteOf3Onto11AndCtrlZGi
   EXPECT_TRUE(WaitUntil(10000, [&] { return Table() == before; })) << "Ctrl+Z did not give the table back";
   PressKeyWith({VK_CONTROL}, 'Y');
   EXPECT_TRUE(WaitUntil(10000, [&] { return Table() == pasted; })) << "Ctrl+Y did not write it again";
+}
+
+TEST_F(PlayerFiles, CtrlShiftSSavesEveryListedPlayerAsARosterThatHoldsTheTableAndWritesNothing) {
+  const standin::Roster roster = standin::GenerateRoster(kPlayers);
+  const auto before = Table();
+  Activate();
+  PressKeyWith({VK_CONTROL, VK_SHIFT}, 'S');
+  const std::wstring path = In(L"球员名单.qvr");
+  EXPECT_EQ(SaveInDialog(path), L"球员名单");
+  EXPECT_TRUE(tool_.WaitForStatus(L"已保存到 球员名单.qvr：40 名球员。", 5000)) << ::testing::PrintToString(tool_.StatusText());
+  std::vector<players::RosterPlayer> saved;
+  players::RosterReader reader;
+  ASSERT_TRUE(reader.Read(ReadFileBytes(path), saved));
+  ASSERT_TRUE(reader.Finish(saved));
+  ASSERT_EQ(saved.size(), kPlayers);
+  for (uint32_t r = 0; r < kPlayers; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(saved[r].record, r);
+    for (uint32_t k = 0; k < kRecordDwords; ++k) EXPECT_EQ(static_cast<uint32_t>(saved[r].player.values[k]), before[r][k]);
+    EXPECT_EQ(saved[r].player.name_b, text::Utf8FromUtf16(roster.records[r].name_b));
+  }
+  EXPECT_EQ(Table(), before) << "saving the list wrote into the game";
 }
 
 TEST_F(PlayerFiles, AFileOfALaterVersionOrCutInHalfIsRefusedWithAMessageAndWritesNothing) {

@@ -1,0 +1,73 @@
+#include "program/roster_commands.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "players/player_state.h"
+#include "players/roster_file.h"
+#include "text/gbk_text.h"
+#include "program/form_ids.h"
+#include "program/game_link_access.h"
+#include "program/main_window_keys.h"
+#include "program/player_file_dialogs.h"
+#include "program/program_operations.h"
+#include "program/status_line.h"
+#include "program/whole_file.h"
+
+namespace quorvane {
+namespace {
+
+// The file's own name, without its folder (GBK), for the status line.
+std::string FileNameOf(const std::wstring& path) {
+  const size_t last = path.find_last_of(L"\\/");
+  return GbkFromWide(last == std::wstring::npos ? path : path.substr(last + 1));
+}
+
+// The roster's bytes: the first line, then one line per player.
+std::optional<std::string> EncodeRoster(const std::vector<players::RosterPlayer>& shown) {
+  std::optional<std::string> bytes = players::EncodeRosterHeader(shown.size());
+  if (!bytes) return std::nullopt;
+  for (const players::RosterPlayer& player : shown) {
+    const std::optional<std::string> line = players::EncodeRosterPlayer(player);
+    if (!line) return std::nullopt;
+    *bytes += *line;
+  }
+  return bytes;
+}
+
+}  // namespace
+
+bool ListShownAndGameFound() { return GameWindowFound() && !players::Players.ShownRecords.empty(); }
+
+void SaveRosterFile() {
+  if (!GameWindowFound()) {
+    ShowStatus(PlayerFileNotSavedText(RefusalReasonText(players::RefusalReason::kNoGame)));
+    return;
+  }
+  const players::PlayerOperations::ShownPlayersReading reading = ProgramOperations()->ReadShownPlayers();
+  if (reading.outcome.kind == players::OutcomeKind::kRefused) {
+    ShowStatus(PlayerFileNotSavedText(reading.outcome));
+    return;
+  }
+  // Names come from UTF-16 and records from the list, so every line encodes.
+  const std::optional<std::string> bytes = EncodeRoster(reading.players);
+  if (!bytes) {
+    ShowStatus(PlayerFileNotSavedText(RefusalReasonText(players::RefusalReason::kValuesUnread)));
+    return;
+  }
+  const std::optional<std::wstring> path = AskRosterSavePath(MainWindowPart(0), WideFromGbk("球员名单"));
+  if (!path) {
+    ShowStatus(NoFileChosenText(true));
+    return;
+  }
+  const DWORD error = WriteFileWhole(*path, *bytes);
+  if (error != 0) {
+    ShowStatus(PlayerFileNotSavedText(GbkFromWide(SystemErrorText(error))));
+    return;
+  }
+  ShowStatus(RosterSavedText(FileNameOf(*path), reading.players.size()));
+}
+
+}  // namespace quorvane

@@ -121,6 +121,21 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
   ASSERT_EQ(done, bytes.size());
 }
 
+bool MenuShown(const ToolSession& tool) {
+  return FindProcessWindow(tool.process_id(), L"#32768", [](HWND) { return true; }) != nullptr;
+}
+
+// A real right click at `screen`, and the tool's context menu up.
+void RightClickAt(const ToolSession& tool, POINT screen) {
+  ASSERT_TRUE(MovePointerTo(screen));
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+  ::SendInput(2, click, sizeof(INPUT));
+  ASSERT_TRUE(WaitUntil(10000, [&] { return MenuShown(tool); })) << "no context menu";
+}
+
 bool FileExists(const std::wstring& path) { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 class PlayerFiles : public ToolAgainstStandin {
@@ -216,16 +231,7 @@ class PlayerFiles : public ToolAgainstStandin {
   // A right click on list item `item`, then the menu's entry `entry` (1: 导出球员...,
   // 2: 导入球员...) chosen by keys.
   void ChooseFromMenuOnItem(uint32_t item, int entry) {
-    const POINT at = tool_.ListItemOnScreen(static_cast<int>(item));
-    ASSERT_TRUE(MovePointerTo(at));
-    INPUT click[2] = {};
-    click[0].type = click[1].type = INPUT_MOUSE;
-    click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-    ::SendInput(2, click, sizeof(INPUT));
-    ASSERT_TRUE(WaitUntil(10000, [&] {
-      return FindProcessWindow(tool_.process().id(), L"#32768", [](HWND) { return true; }) != nullptr;
-    })) << "no context menu";
+    ASSERT_NO_FATAL_FAILURE(RightClickAt(tool_, tool_.ListItemOnScreen(static_cast<int>(item))));
     for (int down = 0; down < entry; ++down) PressKey(VK_DOWN);
     PressKey(VK_RETURN);
   }
@@ -376,7 +382,7 @@ TEST_F(PlayerFiles, ARightClickOnAnotherPlayerAndImportWriteOntoThePlayerRightCl
 
 TEST_F(PlayerFiles, ShiftF10AndTheMenuKeyOpenTheMenuAndTheKeysDoNothingInTheSearchBoxOrWithHelpOpen) {
   const auto menu_shown = [&] {
-    return FindProcessWindow(tool_.process().id(), L"#32768", [](HWND) { return true; }) != nullptr;
+    return MenuShown(tool_);
   };
   Select(3);
   for (const bool shift_f10 : {true, false}) {
@@ -406,6 +412,31 @@ TEST_F(PlayerFiles, ShiftF10AndTheMenuKeyOpenTheMenuAndTheKeysDoNothingInTheSear
   ASSERT_TRUE(tool_.CloseHelp(help));
   ASSERT_TRUE(tool_.EarlierInputHandled());
   EXPECT_FALSE(dialog_shown()) << "a key acted in the search box or over the help window";
+}
+
+// A list shorter than its box: room below the last item.
+class ShortListMenu : public ToolAgainstStandin {
+ protected:
+  void SetUp() override {
+    QUORVANE_SKIP_WITHOUT_CROSS_PROCESS_MEMORY();
+    StartListed(L"--players 3", 3);
+  }
+};
+
+TEST_F(ShortListMenu, ARightClickBelowTheLastItemKeepsTheSelectionAndOneOnAnItemSelectsIt) {
+  ASSERT_TRUE(tool_.SelectListItem(1));
+  POINT below = tool_.ListItemOnScreen(2);
+  below.y += 80;
+  ASSERT_NO_FATAL_FAILURE(RightClickAt(tool_, below));
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil(5000, [&] { return !MenuShown(tool_); }));
+  ASSERT_TRUE(tool_.EarlierInputHandled());
+  EXPECT_EQ(tool_.ListSelection(), 1) << "a right click below the last item moved the selection";
+
+  ASSERT_NO_FATAL_FAILURE(RightClickAt(tool_, tool_.ListItemOnScreen(2)));
+  PressKey(VK_ESCAPE);
+  ASSERT_TRUE(WaitUntil(5000, [&] { return !MenuShown(tool_); }));
+  EXPECT_EQ(tool_.ListSelection(), 2);
 }
 
 }  // namespace

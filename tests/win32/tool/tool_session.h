@@ -42,6 +42,7 @@ class ToolSession {
 
   HWND main() const { return main_; }
   ChildProcess& process() { return process_; }
+  DWORD process_id() const { return process_.id(); }
   HWND Control(int id) const { return ::GetDlgItem(main_, id); }
 
   std::vector<std::wstring> ListItems() const;

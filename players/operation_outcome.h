@@ -36,10 +36,11 @@ enum class RefusalReason : std::uint8_t {
   kOtherGame,           // undo, redo: the game is gone or is another process
   kChangedSince,        // undo, redo: the game changed a written value since
   kNoPlayersListed,     // saving the list: the list shows no player
+  kNoPlayerMatched,     // opening a roster: no record shows a player of the file
 };
 
 // What an undo or a redo took back or applied again.
-enum class SteppedWrite : std::uint8_t { kNone, kPaste, kPlayAs };
+enum class SteppedWrite : std::uint8_t { kNone, kPaste, kPlayAs, kRoster };
 
 struct Outcome {
   OutcomeKind kind = OutcomeKind::kDone;
@@ -49,11 +50,15 @@ struct Outcome {
   std::string player;
   // Paste: the player whose copy was written.
   std::string source;
-  // Fill: players listed; find: players found; saving the list: players read; a write in
-  // part: values the game refused.
+  // Fill: players listed; find: players found; saving the list: players read; opening a
+  // roster: players written; a write in part: values the game refused.
   std::size_t count = 0;
-  // Find: players listed in all.
+  // Find: players listed in all; opening a roster in part: the players written.
   std::size_t total = 0;
+  // Opening a roster: players written in `count`; players whose record shows someone else or
+  // lies past the table, and players whose record already held the file's values.
+  std::size_t skipped = 0;
+  std::size_t unchanged = 0;
   SteppedWrite stepped = SteppedWrite::kNone;
 
   bool Done() const { return kind == OutcomeKind::kDone; }

@@ -238,7 +238,7 @@ Outcome PlayerOperations::PasteOnto(std::uint32_t index, const std::array<std::i
   // What the record holds first, so that the paste can be taken back; a value that cannot
   // be read means the record is not what the list shows.
   const auto before = session->ReadValues(pasted);
-  WriteEntry entry{WriteKind::kPaste, IdentityOf(*session), target, target, {}};
+  WriteEntry entry{WriteKind::kPaste, IdentityOf(*session), target, target, {}, {}};
   for (std::size_t i = 0; i < pasted.size(); ++i) {
     if (!before[i]) return Outcome::Refused(RefusalReason::kBeforeImageUnread);
     entry.values.push_back({pasted[i].address, 4, *before[i], after[i]});
@@ -271,7 +271,8 @@ Outcome PlayerOperations::PlayAsPlayer(bool game_window_found) {
   const Outcome outcome = WriteOutcome({session->WriteValue(slot, *index)}, ShownPlayer(chosen.listed.item_text));
   if (outcome.kind == OutcomeKind::kRefused) return outcome;
   state_.History.Record({WriteKind::kPlayAs, IdentityOf(*session), career_before, chosen,
-                         {{slot.address, slot.size, *before, *index}}});
+                         {{slot.address, slot.size, *before, *index}},
+                         {}});
   return outcome;
 }
 

@@ -98,6 +98,14 @@ class PlayerOperations {
   };
   ShownPlayersReading ReadShownPlayers();
 
+  // Writes each player of a roster file onto the record of the same number, as a paste writes
+  // (the 148 pasted elements), when that record shows the same two names now (by text: a game
+  // started again keeps its names elsewhere). A player whose record shows someone else or lies
+  // past the listed table, or whose values cannot be read first, is skipped; one whose record
+  // already holds the file's values is left unwritten. The whole open is one undo entry. Refused
+  // without the game's window, on a stale list (refilled), or when no player matched.
+  Outcome OpenRoster(const std::vector<RosterPlayer>& roster, bool game_window_found);
+
   // Writes the selected player's index as 16 bits, low byte first, at the career player
   // slot, after reading the slot, and the names of the record it names when the last fill
   // listed that record, for the write history. Writes nothing when no item is selected, the index does not fit the slot, the

@@ -50,6 +50,9 @@ std::optional<RefusalReason> PlayerOperations::EntryRefusal(GameSession& session
   // nobody to check; its value alone decides.
   const std::optional<SeenPlayer>& player = undo ? entry.before : std::optional<SeenPlayer>(entry.after);
   if (player && !StillShows(session, *player)) return RefusalReason::kListStale;
+  for (const SeenPlayer& written : entry.players) {
+    if (!StillShows(session, written)) return RefusalReason::kListStale;
+  }
   // A value the game changed since is the game's own now; one still as it was before is a
   // write that was refused or cut short, and is taken back all the same.
   if (!AllHold(session.ReadValues(PlacesOf(entry)), entry, undo, true)) return RefusalReason::kChangedSince;
@@ -93,7 +96,10 @@ Outcome PlayerOperations::StepHistory(bool undo) {
     reached.push_back(now[i] && *now[i] == (undo ? entry->values[i].before : entry->values[i].after));
   }
   Outcome outcome = WriteOutcome(reached, ShownPlayer(entry->after.listed.item_text));
-  outcome.stepped = entry->kind == WriteKind::kPaste ? SteppedWrite::kPaste : SteppedWrite::kPlayAs;
+  outcome.stepped = entry->kind == WriteKind::kPaste    ? SteppedWrite::kPaste
+                    : entry->kind == WriteKind::kPlayAs ? SteppedWrite::kPlayAs
+                                                        : SteppedWrite::kRoster;
+  if (entry->kind == WriteKind::kRoster) outcome.count = entry->players.size();
   if (outcome.kind != OutcomeKind::kDone) {
     // Refused, or done in part: the selection stays. Every value still holds its before or
     // its after, so the same key can finish the step once the game takes the writes. While
@@ -107,7 +113,7 @@ Outcome PlayerOperations::StepHistory(bool undo) {
     return outcome;
   }
   const std::optional<SeenPlayer> changed = undo ? entry->before : std::optional<SeenPlayer>(entry->after);
-  if (changed) SelectShownRecord(changed->record);
+  if (changed && entry->kind != WriteKind::kRoster) SelectShownRecord(changed->record);
   if (undo) {
     state_.History.Undone(std::move(*entry));
   } else {

@@ -6,6 +6,7 @@
 #include "players/game_block_reads.h"
 #include "players/player_file_name.h"
 #include "players/player_item_text.h"
+#include "players/player_clipboard.h"
 #include "players/player_operations.h"
 
 namespace quorvane::players {
@@ -49,6 +50,85 @@ PlayerOperations::ShownPlayersReading PlayerOperations::ReadShownPlayers() {
   Outcome outcome;
   outcome.count = players.size();
   return {outcome, std::move(players)};
+}
+
+Outcome PlayerOperations::OpenRoster(const std::vector<RosterPlayer>& roster, bool game_window_found) {
+  if (!game_window_found) return Outcome::Refused(RefusalReason::kNoGame);
+  const std::unique_ptr<GameSession> session = game_.OpenSession();
+  if (!TableStillListed(*session)) {
+    RefillAsLastMade(*session);
+    return Outcome::Refused(RefusalOfStaleList(*session));
+  }
+  WriteEntry entry{WriteKind::kRoster, IdentityOf(*session), std::nullopt, {}, {}, {}};
+  Outcome outcome;
+  std::vector<bool> taken;
+  for (const RosterPlayer& player : roster) {
+    // Past the listed table there is no player the tool knows to write onto.
+    if (player.record >= state_.Listed.size()) {
+      ++outcome.skipped;
+      continue;
+    }
+    const SeenPlayer now = SeeRecord(*session, player.record);
+    const std::string name_a =
+        Utf8FromUtf16Le(session->ReadBytes(now.listed.name_a_pointer, kNameReadBytes));
+    const std::string name_b =
+        Utf8FromUtf16Le(session->ReadBytes(now.listed.name_b_pointer, kNameReadBytes));
+    if (name_a != player.player.name_a || name_b != player.player.name_b) {
+      ++outcome.skipped;
+      continue;
+    }
+    std::vector<game::GameValue> places;
+    std::vector<std::uint32_t> after;
+    for (const std::uint8_t element : PastedElements()) {
+      places.push_back({RecordElementAddress(now.record_address, element), 4});
+      after.push_back(static_cast<std::uint32_t>(player.player.values[element]));
+    }
+    const auto before = session->ReadValues(places);
+    bool readable = true;
+    bool differs = false;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      readable = readable && before[i].has_value();
+      differs = differs || (before[i] && *before[i] != after[i]);
+    }
+    // A record whose values cannot be read first could not be given back: it is not written.
+    if (!readable) {
+      ++outcome.skipped;
+      continue;
+    }
+    if (!differs) {
+      ++outcome.unchanged;
+      continue;
+    }
+    const std::vector<bool> written = session->WriteValues(places, after);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      entry.values.push_back({places[i].address, 4, *before[i], after[i]});
+      taken.push_back(written[i]);
+    }
+    entry.players.push_back(now);
+    ++outcome.count;
+  }
+  if (outcome.count == 0 && outcome.unchanged == 0) {
+    Outcome refused = Outcome::Refused(RefusalReason::kNoPlayerMatched);
+    refused.skipped = outcome.skipped;
+    return refused;
+  }
+  if (!entry.players.empty()) {
+    const Outcome writes = WriteOutcome(taken, std::string());
+    if (writes.kind == OutcomeKind::kRefused) {
+      Outcome refused = writes;
+      refused.skipped = outcome.skipped;
+      return refused;
+    }
+    if (writes.kind == OutcomeKind::kDoneInPart) {
+      // As every write in part: the count is of the values refused; the players written move.
+      outcome.kind = OutcomeKind::kDoneInPart;
+      outcome.total = outcome.count;
+      outcome.count = writes.count;
+    }
+    entry.after = entry.players.front();
+    state_.History.Record(std::move(entry));
+  }
+  return outcome;
 }
 
 }  // namespace quorvane::players

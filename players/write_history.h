@@ -13,7 +13,7 @@
 
 namespace quorvane::players {
 
-enum class WriteKind { kPaste, kPlayAs };
+enum class WriteKind { kPaste, kPlayAs, kRoster };
 
 // One value a write changed: `size` bytes (4 for a record element, 2 for the career slot)
 // at `address`, as read before the write and as written.
@@ -45,6 +45,8 @@ struct WriteEntry {
   std::optional<SeenPlayer> before;  // the player an undo gives the change back to
   SeenPlayer after;                  // the player a redo gives the change to
   std::vector<WrittenValue> values;
+  // A roster's write: every record it changed, each of which must still show its player.
+  std::vector<SeenPlayer> players;
 };
 
 // The undo and redo stacks. The newest entry is at the back of each.

@@ -63,13 +63,22 @@ std::optional<std::wstring> AskRosterSavePath(HWND owner, const std::wstring& fi
   return AskSavePath(owner, file_name, FilterOf("名单文件 (*.qvr)", L"*.qvr"), L"qvr");
 }
 
-std::optional<std::wstring> AskPlayerFileOpenPath(HWND owner) {
-  const std::wstring filter = PlayerFileFilter();
+namespace {
+
+std::optional<std::wstring> AskOpenPath(HWND owner, const std::wstring& filter, const wchar_t* extension) {
   std::vector<wchar_t> path(kPathRoom, L'\0');
-  OPENFILENAMEW dialog = DialogFor(owner, filter, path);
+  OPENFILENAMEW dialog = DialogFor(owner, filter, path, extension);
   dialog.Flags |= OFN_FILEMUSTEXIST;
   if (!::GetOpenFileNameW(&dialog)) return std::nullopt;
   return std::wstring(path.data());
+}
+
+}  // namespace
+
+std::optional<std::wstring> AskPlayerFileOpenPath(HWND owner) { return AskOpenPath(owner, PlayerFileFilter(), L"qvp"); }
+
+std::optional<std::wstring> AskRosterOpenPath(HWND owner) {
+  return AskOpenPath(owner, FilterOf("名单文件 (*.qvr)", L"*.qvr"), L"qvr");
 }
 
 }  // namespace quorvane

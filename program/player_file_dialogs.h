@@ -17,6 +17,9 @@ std::optional<std::wstring> AskPlayerFileSavePath(HWND owner, const std::wstring
 // `file_name`; as AskPlayerFileSavePath.
 std::optional<std::wstring> AskRosterSavePath(HWND owner, const std::wstring& file_name);
 
+// The existing roster file (*.qvr) the user chose to open; as AskPlayerFileOpenPath.
+std::optional<std::wstring> AskRosterOpenPath(HWND owner);
+
 // The existing file the user chose to open. Nothing when the user cancelled or the dialog
 // failed. The current directory stays as it was.
 std::optional<std::wstring> AskPlayerFileOpenPath(HWND owner);

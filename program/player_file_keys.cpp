@@ -15,13 +15,14 @@
 namespace quorvane {
 namespace {
 
-enum MenuCommand : UINT { kNoCommand = 0, kSaveCommand = 1, kOpenCommand = 2, kSaveRosterCommand = 3 };
+enum MenuCommand : UINT { kNoCommand = 0, kSaveCommand = 1, kOpenCommand = 2, kSaveRosterCommand = 3, kOpenRosterCommand = 4 };
 
 // Runs what a menu entry or a key asked for.
 void Run(MenuCommand command) {
   if (command == kSaveCommand) SavePlayerFile();
   if (command == kOpenCommand) OpenPlayerFile();
   if (command == kSaveRosterCommand) SaveRosterFile();
+  if (command == kOpenRosterCommand) OpenRosterFile();
 }
 
 // The player list's live window.
@@ -37,8 +38,9 @@ void RunContextMenu(POINT screen) {
   ::AppendMenuW(menu.get(), state, kOpenCommand, WideFromGbk("导入球员...").c_str());
   ::AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
   // The list needs the game and at least one player shown.
-  ::AppendMenuW(menu.get(), MF_STRING | (ListShownAndGameFound() ? MF_ENABLED : MF_GRAYED), kSaveRosterCommand,
-                WideFromGbk("保存名单...").c_str());
+  const UINT roster_state = MF_STRING | (ListShownAndGameFound() ? MF_ENABLED : MF_GRAYED);
+  ::AppendMenuW(menu.get(), roster_state, kSaveRosterCommand, WideFromGbk("保存名单...").c_str());
+  ::AppendMenuW(menu.get(), roster_state, kOpenRosterCommand, WideFromGbk("打开名单...").c_str());
   HWND main = MainWindowPart(0);
   const auto chosen = static_cast<UINT>(::TrackPopupMenuEx(
       menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, screen.x, screen.y,
@@ -99,12 +101,12 @@ bool IsMenuKey(const MSG& msg) {
   return msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F10 && KeyHeld(VK_SHIFT) && !KeyHeld(VK_CONTROL);
 }
 
-// Ctrl+S or Ctrl+O, and Ctrl+Shift+S for the list (never with Alt); kNoCommand for anything else.
+// Ctrl+S or Ctrl+O, and with Shift the list's (never with Alt); kNoCommand for anything else.
 MenuCommand FileKeyCommand(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || !KeyHeld(VK_CONTROL) || KeyHeld(VK_MENU)) return kNoCommand;
   const bool shift = KeyHeld(VK_SHIFT);
   if (msg.wParam == 'S') return shift ? kSaveRosterCommand : kSaveCommand;
-  if (msg.wParam == 'O' && !shift) return kOpenCommand;
+  if (msg.wParam == 'O') return shift ? kOpenRosterCommand : kOpenCommand;
   return kNoCommand;
 }
 

@@ -7,6 +7,8 @@
 
 #include "players/player_state.h"
 #include "players/roster_file.h"
+#include "players/roster_file_messages.h"
+#include "players/roster_reader.h"
 #include "text/gbk_text.h"
 #include "program/form_ids.h"
 #include "program/game_link_access.h"
@@ -68,6 +70,37 @@ void SaveRosterFile() {
     return;
   }
   ShowStatus(RosterSavedText(FileNameOf(*path), reading.players.size()));
+}
+
+void OpenRosterFile() {
+  if (!GameWindowFound()) {
+    ShowStatus(OutcomeText(StatusOperation::kPaste, players::Outcome::Refused(players::RefusalReason::kNoGame)));
+    return;
+  }
+  const std::optional<std::wstring> path = AskRosterOpenPath(MainWindowPart(0));
+  if (!path) {
+    ShowStatus(NoFileChosenText(false));
+    return;
+  }
+  // The whole file is read and checked before any player is written: a refused roster writes
+  // none.
+  players::RosterReader reader;
+  std::vector<players::RosterPlayer> roster;
+  const DWORD error = ReadFileInPieces(*path, [&](std::string_view piece) { return reader.Read(piece, roster); });
+  std::optional<players::RosterRefusalAt> refusal = reader.refusal();
+  if (error != 0) {
+    refusal = players::RosterRefusalAt{players::RosterRefusal::kUnreadable, 0};
+  } else if (!refusal && !reader.Finish(roster)) {
+    refusal = reader.refusal();
+  }
+  if (refusal) {
+    ShowStatus(RosterRefusedText(refusal->line));
+    std::wstring text = WideFromGbk(players::RosterRefusalMessage(*refusal)) + L"\n\n" + *path;
+    if (error != 0) text += L"\n" + SystemErrorText(error);
+    ::MessageBoxW(MainWindowPart(0), text.c_str(), WideFromGbk("打开名单").c_str(), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  ShowStatus(RosterOpenedText(FileNameOf(*path), ProgramOperations()->OpenRoster(roster, GameWindowFound())));
 }
 
 }  // namespace quorvane

@@ -12,4 +12,10 @@ bool ListShownAndGameFound();
 // says what was saved or why nothing was. A stale list is refilled instead, as a copy does.
 void SaveRosterFile();
 
+// Asks for a roster file, reads it whole (a refused file gets a message box naming its line
+// and writes nothing) and writes each of its players onto the record of the same number that
+// shows the same names now, as one undo entry; the status line says how many were written,
+// skipped and left as they were.
+void OpenRosterFile();
+
 }  // namespace quorvane

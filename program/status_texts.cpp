@@ -22,6 +22,7 @@ std::string RefusedText(std::string_view opening, RefusalReason reason) {
 
 // What an undo or a redo stepped over: the write and its player.
 std::string SteppedText(const Outcome& outcome) {
+  if (outcome.stepped == players::SteppedWrite::kRoster) return "打开名单（" + Count(outcome.count) + " 名球员）";
   return (outcome.stepped == players::SteppedWrite::kPlayAs ? "扮演 " : "粘贴到 ") + outcome.player;
 }
 
@@ -45,6 +46,7 @@ std::string_view RefusalReasonText(RefusalReason reason) {
     case RefusalReason::kOtherGame: return "游戏已关闭，或已不是写入时的那个进程";
     case RefusalReason::kChangedSince: return "游戏此后改变了写入的数值或球员";
     case RefusalReason::kNoPlayersListed: return "列表里没有球员";
+    case RefusalReason::kNoPlayerMatched: return "名单里没有与游戏中同一记录、同一姓名相符的球员";
   }
   return "";
 }
@@ -125,6 +127,18 @@ std::string PlayerFileOpenedText(std::string_view file_name, const Outcome& outc
   text += " 写入 " + outcome.player + "。按 Ctrl+Z 撤销。";
   return text;
 }
+
+std::string RosterOpenedText(std::string_view file_name, const Outcome& outcome) {
+  if (outcome.kind == OutcomeKind::kRefused) return OutcomeText(StatusOperation::kPaste, outcome);
+  if (outcome.kind == OutcomeKind::kDoneInPart) return InPartText(outcome);
+  std::string text = "已把 ";
+  text += file_name;
+  text += " 写入 " + Count(outcome.count) + " 名球员，跳过 " + Count(outcome.skipped) + " 名，" +
+          Count(outcome.unchanged) + " 名未变。按 Ctrl+Z 撤销。";
+  return text;
+}
+
+std::string RosterRefusedText(std::size_t line) { return "未写入：名单文件第 " + Count(line) + " 行不对，没有写入任何球员。"; }
 
 std::string PlayerFileRefusedText(players::PlayerFileRefusal refusal) {
   using players::PlayerFileRefusal;

@@ -36,6 +36,10 @@ std::string PlayerFileNotSavedText(std::string_view reason);
 std::string PlayerFileNotSavedText(const players::Outcome& reading);
 // What opening `file_name` onto the selected player did.
 std::string PlayerFileOpenedText(std::string_view file_name, const players::Outcome& outcome);
+// What opening the roster `file_name` onto the game did: players written, skipped, unchanged.
+std::string RosterOpenedText(std::string_view file_name, const players::Outcome& outcome);
+// A roster refused before anything was written, at its `line`.
+std::string RosterRefusedText(std::size_t line);
 // A file refused before anything was written.
 std::string PlayerFileRefusedText(players::PlayerFileRefusal refusal);
 // Nothing chosen in a file dialog.

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ struct SmallFileReading {
 // The whole file `path` when it holds at most `max_bytes`; otherwise nothing is read past
 // max_bytes + 1 and `too_large` is set.
 SmallFileReading ReadSmallFile(const std::wstring& path, std::size_t max_bytes);
+
+// Reads the file `path` from its start to its end in pieces of at most 64 KB, handing each to
+// `piece` in order; stops early when `piece` returns false. Returns 0 when the file was read to
+// its end (or `piece` stopped it), or the system's error code.
+DWORD ReadFileInPieces(const std::wstring& path, const std::function<bool(std::string_view)>& piece);
 
 // The system's text for error `error` (UTF-16, without a trailing line break), or its number.
 std::wstring SystemErrorText(DWORD error);

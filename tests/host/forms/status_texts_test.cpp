@@ -80,6 +80,12 @@ TEST(StatusTexts, TheGameLinkAndPlayerFilesSayWhatHappened) {
   EXPECT_EQ(PlayerFileSavedText("明 姚.qvp"), "已保存到 明 姚.qvp。");
   EXPECT_EQ(PlayerFileNotSavedText("磁盘已满"), "未保存：磁盘已满。");
   EXPECT_EQ(RosterSavedText("球员名单.qvr", 40), "已保存到 球员名单.qvr：40 名球员。");
+  Outcome opened = Done("", 9);
+  opened.skipped = 4;
+  opened.unchanged = 27;
+  EXPECT_EQ(RosterOpenedText("球员名单.qvr", opened), "已把 球员名单.qvr 写入 9 名球员，跳过 4 名，27 名未变。按 Ctrl+Z 撤销。");
+  EXPECT_EQ(RosterRefusedText(12), "未写入：名单文件第 12 行不对，没有写入任何球员。");
+  EXPECT_EQ(OutcomeText(StatusOperation::kUndo, Stepped(SteppedWrite::kRoster, "")), "已撤销：打开名单（0 名球员）。");
   EXPECT_EQ(PlayerFileNotSavedText(Outcome::Refused(RefusalReason::kValuesUnread)), "未保存：无法读取这个球员的全部数据。");
   EXPECT_EQ(PlayerFileOpenedText("record 3.qvp", Done("11. Bo Adams11")), "已把 record 3.qvp 写入 11. Bo Adams11。按 Ctrl+Z 撤销。");
   EXPECT_EQ(PlayerFileOpenedText("record 3.qvp", Outcome::Refused(RefusalReason::kListStale)),
@@ -90,7 +96,7 @@ TEST(StatusTexts, TheGameLinkAndPlayerFilesSayWhatHappened) {
 
 TEST(StatusTexts, EveryRefusalHasWordsOfItsOwn) {
   std::set<std::string> seen;
-  for (int reason = static_cast<int>(RefusalReason::kNoGame); reason <= static_cast<int>(RefusalReason::kNoPlayersListed);
+  for (int reason = static_cast<int>(RefusalReason::kNoGame); reason <= static_cast<int>(RefusalReason::kNoPlayerMatched);
        ++reason) {
     const std::string text(RefusalReasonText(static_cast<RefusalReason>(reason)));
     EXPECT_FALSE(text.empty()) << reason;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "handles/unique_file.h"
@@ -306,6 +307,94 @@ TEST_F(PlayerFiles, CtrlShiftSSavesEveryListedPlayerAsARosterThatHoldsTheTableAn
     EXPECT_EQ(saved[r].player.name_b, text::Utf8FromUtf16(roster.records[r].name_b));
   }
   EXPECT_EQ(Table(), before) << "saving the list wrote into the game";
+}
+
+TEST_F(PlayerFiles, ASavedRosterOpenedGivesTheTableBackAndCtrlZTheStateBeforeAndAMovedGameOnlyItsMatches) {
+  const auto before = Table();
+  Activate();
+  PressKeyWith({VK_CONTROL, VK_SHIFT}, 'S');
+  const std::wstring path = In(L"球员名单.qvr");
+  SaveInDialog(path);
+  ASSERT_TRUE(tool_.WaitForStatus(L"已保存到", 5000));
+  // Paste 3 onto 11 and play as 30.
+  Select(3);
+  tool_.Click(tool_.Control(kCopyButton));
+  Select(11);
+  tool_.Click(tool_.Control(kPasteButton));
+  auto pasted = before;
+  pasted[11] = PastedRecord(before[3], before[11]);
+  ASSERT_TRUE(WaitUntil(PatientWait(10000), [&] { return Table() == pasted; }));
+  Select(30);
+  tool_.Click(tool_.Control(kPlayAsButton));
+  ASSERT_TRUE(tool_.WaitForStatus(L"已扮演", 10000));
+
+  Activate();
+  PressKeyWith({VK_CONTROL, VK_SHIFT}, 'O');
+  HWND dialog = WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr) << "no Open dialog";
+  ASSERT_TRUE(ChooseInDialog(dialog, path));
+  EXPECT_TRUE(WaitUntil(PatientWait(10000), [&] { return Table() == before; })) << "the roster did not give the table back";
+  EXPECT_TRUE(tool_.WaitForStatus(L"已把 球员名单.qvr 写入 1 名球员，跳过 0 名，39 名未变。", 5000))
+      << ::testing::PrintToString(tool_.StatusText());
+  Activate();
+  PressKeyWith({VK_CONTROL}, 'Z');
+  EXPECT_TRUE(WaitUntil(PatientWait(10000), [&] { return Table() == pasted; })) << "Ctrl+Z did not give the pasted state back";
+
+  // The game drops record 20 and moves the later records down: only records that still show
+  // the file's players get their values back (record 11's among them).
+  ASSERT_TRUE(game_.DropRecord(20));
+  Activate();
+  tool_.Click(tool_.Control(kRefreshButton));
+  ASSERT_TRUE(tool_.WaitForListCount(kPlayers - 1, 10000));
+  const auto moved = Table();
+  Activate();
+  PressKeyWith({VK_CONTROL, VK_SHIFT}, 'O');
+  dialog = WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr) << "no Open dialog";
+  ASSERT_TRUE(ChooseInDialog(dialog, path));
+  ASSERT_TRUE(tool_.WaitForStatus(L"已把 球员名单.qvr 写入 1 名球员，跳过 20 名", 10000)) << ::testing::PrintToString(tool_.StatusText());
+  auto expected = moved;
+  expected[11] = before[11];
+  EXPECT_EQ(Table(), expected);
+}
+
+TEST_F(PlayerFiles, ARosterOfALaterVersionOrCutInsideALineIsRefusedAndWritesNothing) {
+  Activate();
+  PressKeyWith({VK_CONTROL, VK_SHIFT}, 'S');
+  SaveInDialog(In(L"球员名单.qvr"));
+  ASSERT_TRUE(tool_.WaitForStatus(L"已保存到", 5000));
+  const std::string bytes = ReadFileBytes(In(L"球员名单.qvr"));
+  std::string later = bytes;
+  const size_t version = later.find("\"version\":1");
+  ASSERT_NE(version, std::string::npos);
+  later.replace(version, 11, "\"version\":2");
+  const size_t third_line = bytes.find('\n', bytes.find('\n', bytes.find('\n') + 1) + 1);
+  const std::pair<const wchar_t*, std::string> files[] = {{L"later.qvr", later},
+                                                          {L"cut.qvr", bytes.substr(0, third_line + 40)}};
+  // Something to take back, so that a refused file shows it wrote nothing.
+  Select(3);
+  tool_.Click(tool_.Control(kCopyButton));
+  Select(11);
+  tool_.Click(tool_.Control(kPasteButton));
+  ASSERT_TRUE(tool_.WaitForStatus(L"已把", 10000));
+  const auto before = Table();
+  for (const auto& [name, content] : files) {
+    SCOPED_TRACE(name);
+    WriteFileBytes(In(name), content);
+    Activate();
+    PressKeyWith({VK_CONTROL, VK_SHIFT}, 'O');
+    HWND dialog = WaitForFileDialog();
+    ASSERT_NE(dialog, nullptr) << "no Open dialog";
+    ASSERT_TRUE(ChooseInDialog(dialog, In(name)));
+    HWND box = WaitForMessageBox(L"打开名单");
+    ASSERT_NE(box, nullptr) << "no message box";
+    ::SetForegroundWindow(box);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil(5000, [&] { return !::IsWindow(box); }));
+    ASSERT_TRUE(tool_.EarlierInputHandled());
+    EXPECT_EQ(tool_.StatusText().rfind(L"未写入：名单文件第", 0), 0u) << ::testing::PrintToString(tool_.StatusText());
+    EXPECT_EQ(Table(), before) << "a refused roster was written";
+  }
 }
 
 TEST_F(PlayerFiles, AFileOfALaterVersionOrCutInHalfIsRefusedWithAMessageAndWritesNothing) {

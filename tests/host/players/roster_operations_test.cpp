@@ -1,0 +1,109 @@
+// Saving the list and opening a roster onto the game: a roster gives back the table it was
+// saved from as one undo entry, and only players whose record shows their names now are written.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "players/player_operations.h"
+#include "players/player_record.h"
+#include "tests/host/players/fake_game.h"
+#include "tests/host/players/fake_list_box.h"
+
+namespace quorvane::players {
+namespace {
+
+GameAddress Record(std::uint32_t n) { return kFakeTableBase + 0x260 * n; }
+
+class RosterOpenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<FakePlayer> players;
+    for (int n = 0; n < 12; ++n) players.push_back({"Adams" + std::to_string(n), "Bo"});
+    BuildPlayerTable(game, players);
+    operations.FillPlayerList();
+  }
+  // Every dword of the table's twelve records.
+  std::vector<std::int32_t> Table() const {
+    std::vector<std::int32_t> table;
+    for (GameAddress a = Record(0); a < Record(12); a += 4) table.push_back(*game.PeekDword(a));
+    return table;
+  }
+  std::vector<RosterPlayer> SaveList() {
+    auto reading = operations.ReadShownPlayers();
+    EXPECT_EQ(reading.players.size(), 12u);
+    return reading.players;
+  }
+
+  PlayerState state;
+  FakeListBox list;
+  FakeSearchBox search;
+  FakeGame game;
+  PlayerOperations operations{state, list, search, game};
+};
+
+TEST_F(RosterOpenTest, ARosterGivesBackTheTableItWasSavedFromAsOneUndoEntry) {
+  const std::vector<RosterPlayer> roster = SaveList();
+  const std::vector<std::int32_t> saved = Table();
+  list.selection = 3;
+  operations.CopyPlayer();
+  list.selection = 11;
+  operations.PastePlayer(true);
+  const std::vector<std::int32_t> pasted = Table();
+  ASSERT_NE(pasted, saved);
+
+  const Outcome opened = operations.OpenRoster(roster, true);
+  EXPECT_EQ(static_cast<int>(opened.kind), static_cast<int>(OutcomeKind::kDone));
+  EXPECT_EQ(opened.count, 1u) << "players written";
+  EXPECT_EQ(opened.unchanged, 11u);
+  EXPECT_EQ(opened.skipped, 0u);
+  EXPECT_EQ(Table(), saved);
+  EXPECT_EQ(state.History.UndoCount(), 2u) << "the open is one entry beside the paste";
+
+  const Outcome undone = operations.UndoLastWrite();
+  EXPECT_EQ(static_cast<int>(undone.stepped), static_cast<int>(SteppedWrite::kRoster));
+  EXPECT_EQ(Table(), pasted);
+  operations.RedoLastWrite();
+  EXPECT_EQ(Table(), saved);
+
+  // Opened again onto the table it holds, nothing is written and nothing is kept for undo.
+  game.attempts.clear();
+  const Outcome again = operations.OpenRoster(roster, true);
+  EXPECT_EQ(again.unchanged, 12u);
+  EXPECT_TRUE(game.attempts.empty());
+  EXPECT_EQ(state.History.UndoCount(), 2u);
+}
+
+TEST_F(RosterOpenTest, OnlyPlayersWhoseRecordShowsTheirNamesNowAreWritten) {
+  std::vector<RosterPlayer> roster = SaveList();
+  for (RosterPlayer& player : roster) player.player.values[10] += 1;  // every record differs
+  roster[5].player.name_a = "Zed";                                    // names changed
+  RosterPlayer past = roster[11];
+  past.record = 40;                                                   // past the table
+  roster.push_back(past);
+  // The game moves two players: record 7 now shows Adams8, record 8 Adams7.
+  for (GameAddress offset : {0u, 4u}) {
+    const std::int32_t held = *game.PeekDword(Record(7) + offset);
+    game.PokeDword(Record(7) + offset, *game.PeekDword(Record(8) + offset));
+    game.PokeDword(Record(8) + offset, held);
+  }
+  const Outcome opened = operations.OpenRoster(roster, true);
+  EXPECT_EQ(opened.count, 9u);
+  EXPECT_EQ(opened.skipped, 4u);
+  for (std::uint32_t n = 0; n < 12; ++n) {
+    SCOPED_TRACE(n);
+    const bool skipped = n == 5 || n == 7 || n == 8;
+    EXPECT_EQ(*game.PeekDword(Record(n) + 40), FakeRecordValue(n, 10) + (skipped ? 0 : 1));
+  }
+
+  // No record shows a player of the file: refused, nothing written.
+  for (RosterPlayer& player : roster) player.player.name_b = "Nobody";
+  game.attempts.clear();
+  const Outcome none = operations.OpenRoster(roster, true);
+  EXPECT_EQ(static_cast<int>(none.reason), static_cast<int>(RefusalReason::kNoPlayerMatched));
+  EXPECT_TRUE(game.attempts.empty());
+  EXPECT_EQ(static_cast<int>(operations.OpenRoster(roster, false).reason), static_cast<int>(RefusalReason::kNoGame));
+}
+
+}  // namespace
+}  // namespace quorvane::players

@@ -37,6 +37,7 @@ enum class RefusalReason : std::uint8_t {
   kChangedSince,        // undo, redo: the game changed a written value since
   kNoPlayersListed,     // saving the list: the list shows no player
   kNoPlayerMatched,     // opening a roster: no record shows a player of the file
+  kBackupNotWritten,    // the backup before a game process's first write could not be made
 };
 
 // What an undo or a redo took back or applied again.

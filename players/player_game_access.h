@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/game_memory.h"
 #include "game/game_session.h"
+#include "players/roster_file.h"
 
 namespace quorvane::players {
 
@@ -47,6 +49,13 @@ class PlayerGameAccess {
   // closed when the session is destroyed. Never null: when the game cannot be opened every
   // transfer of the session fails.
   virtual std::unique_ptr<GameSession> OpenSession() = 0;
+
+  // A backup of the table before the first write into a game process, so that nothing is
+  // changed without a way back beyond the tool's memory. True when `game` has one already.
+  virtual bool BackedUp(const game::GameProcess& game) = 0;
+  // Keeps `players`, every player of `game`'s table, as its backup; false, keeping nothing,
+  // when the backup could not be written.
+  virtual bool KeepBackup(const game::GameProcess& game, const std::vector<RosterPlayer>& players) = 0;
 };
 
 }  // namespace quorvane::players

@@ -243,6 +243,7 @@ Outcome PlayerOperations::PasteOnto(std::uint32_t index, const std::array<std::i
     if (!before[i]) return Outcome::Refused(RefusalReason::kBeforeImageUnread);
     entry.values.push_back({pasted[i].address, 4, *before[i], after[i]});
   }
+  if (const auto why = BackUpBeforeFirstWrite(*session)) return Outcome::Refused(*why);
   // A refused write does not stop the others.
   const std::vector<bool> written = session->WriteValues(pasted, after);
   const Outcome outcome = WriteOutcome(written, ShownPlayer(target.listed.item_text));
@@ -268,6 +269,7 @@ Outcome PlayerOperations::PlayAsPlayer(bool game_window_found) {
   std::optional<SeenPlayer> career_before;
   if (*before < state_.Listed.size()) career_before = SeeRecord(*session, *before);
   const SeenPlayer chosen = ListedRecord(*index);
+  if (const auto why = BackUpBeforeFirstWrite(*session)) return Outcome::Refused(*why);
   const Outcome outcome = WriteOutcome({session->WriteValue(slot, *index)}, ShownPlayer(chosen.listed.item_text));
   if (outcome.kind == OutcomeKind::kRefused) return outcome;
   state_.History.Record({WriteKind::kPlayAs, IdentityOf(*session), career_before, chosen,

@@ -184,6 +184,15 @@ class PlayerOperations {
   std::vector<std::optional<std::uint32_t>> ReadRecordValues(GameSession& session, std::uint32_t index);
   // The paste of PastePlayer and PasteValues onto record `index`, after their checks.
   Outcome PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values);
+  // The players of `records` (listed ones, in table order) read whole through `session`, each
+  // checked against the fill's entry; refused (nothing given, the list refilled when stale)
+  // when one no longer shows its player or a value cannot be read.
+  ShownPlayersReading ReadListedPlayers(GameSession& session, const std::vector<std::uint32_t>& records);
+  // Before the first write into the game `session` is open on: every player of its table, read
+  // as the game holds it now (record 0 up to the first without names), kept as its backup
+  // (PlayerGameAccess::KeepBackup). Nothing when the write may go ahead; why not when
+  // the backup could not be made.
+  std::optional<RefusalReason> BackUpBeforeFirstWrite(GameSession& session);
   // Refills the list as it was last made (a find again with the box's current text).
   void RefillAsLastMade(GameSession& session);
   // Nothing when `entry` may be taken back (undo) or applied again now (see UndoLastWrite);

@@ -90,6 +90,16 @@ Outcome PlayerOperations::StepHistory(bool undo) {
     RefillAsLastMade(*session);
     return Outcome::Refused(*refusal);
   }
+  // The entry was made in this very game, so its backup is there already; asked all the same,
+  // so that no write into a game ever comes before one.
+  if (const auto why = BackUpBeforeFirstWrite(*session)) {
+    if (undo) {
+      state_.History.ReturnToUndo(std::move(*entry));
+    } else {
+      state_.History.ReturnToRedo(std::move(*entry));
+    }
+    return Outcome::Refused(*why);
+  }
   const ReadBack now = ApplyEntry(*session, *entry, undo);
   std::vector<bool> reached;
   for (std::size_t i = 0; i < entry->values.size(); ++i) {

@@ -91,4 +91,15 @@ RosterPlayerReading ReadRosterPlayer(std::string_view line, std::uint32_t lowest
   return PlayerRefused(RosterRefusal::kNotPlayerLine);
 }
 
+std::optional<std::string> EncodeRoster(const std::vector<RosterPlayer>& players) {
+  std::optional<std::string> bytes = EncodeRosterHeader(players.size());
+  if (!bytes) return std::nullopt;
+  for (const RosterPlayer& player : players) {
+    const std::optional<std::string> line = EncodeRosterPlayer(player);
+    if (!line) return std::nullopt;
+    *bytes += *line;
+  }
+  return bytes;
+}
+
 }  // namespace quorvane::players

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "players/player_file.h"
 
@@ -74,6 +75,10 @@ std::optional<std::string> EncodeRosterHeader(std::size_t players);
 // The line for `player`, compact, "\n" at its end; nothing when a name is not UTF-8 or the
 // record is not below kRosterMaxPlayers. The writer writes the lines in ascending record order.
 std::optional<std::string> EncodeRosterPlayer(const RosterPlayer& player);
+
+// The whole file for `players` (ascending records): the first line, then one line per player;
+// nothing when a line cannot be encoded.
+std::optional<std::string> EncodeRoster(const std::vector<RosterPlayer>& players);
 
 // What reading the first line gave: the players it announces, or why it was refused.
 struct RosterHeaderReading {

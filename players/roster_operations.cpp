@@ -18,12 +18,17 @@ PlayerOperations::ShownPlayersReading PlayerOperations::ReadShownPlayers() {
     RefillAsLastMade(*session);
     return {Outcome::Refused(RefusalOfStaleList(*session)), {}};
   }
+  return ReadListedPlayers(*session, state_.ShownRecords);
+}
+
+PlayerOperations::ShownPlayersReading PlayerOperations::ReadListedPlayers(GameSession& session,
+                                                                          const std::vector<std::uint32_t>& records) {
   // Names are read through pages, each page once: the names of a table lie close together.
-  GamePageReader pages(*session);
+  GamePageReader pages(session);
   std::vector<RosterPlayer> players;
-  players.reserve(state_.ShownRecords.size());
-  for (const std::uint32_t record : state_.ShownRecords) {
-    const auto values = ReadRecordValues(*session, record);
+  players.reserve(records.size());
+  for (const std::uint32_t record : records) {
+    const auto values = ReadRecordValues(session, record);
     RosterPlayer player;
     player.record = record;
     // A file must never hold -1 for a value the game did not give.
@@ -39,9 +44,9 @@ PlayerOperations::ShownPlayersReading PlayerOperations::ReadShownPlayers() {
     // fill saw, or the list no longer shows what the game holds.
     const ListedPlayer& listed = state_.Listed[record];
     if (name_a_pointer != listed.name_a_pointer || name_b_pointer != listed.name_b_pointer ||
-        FormatPlayerItemText(record, session->NameText(name_a), session->NameText(name_b)) != listed.item_text) {
-      RefillAsLastMade(*session);
-      return {Outcome::Refused(RefusalOfStaleList(*session)), {}};
+        FormatPlayerItemText(record, session.NameText(name_a), session.NameText(name_b)) != listed.item_text) {
+      RefillAsLastMade(session);
+      return {Outcome::Refused(RefusalOfStaleList(session)), {}};
     }
     player.player.name_a = Utf8FromUtf16Le(name_a);
     player.player.name_b = Utf8FromUtf16Le(name_b);
@@ -50,6 +55,36 @@ PlayerOperations::ShownPlayersReading PlayerOperations::ReadShownPlayers() {
   Outcome outcome;
   outcome.count = players.size();
   return {outcome, std::move(players)};
+}
+
+std::optional<RefusalReason> PlayerOperations::BackUpBeforeFirstWrite(GameSession& session) {
+  const std::optional<game::GameProcess> game = session.Game();
+  // A game that is not open takes no write either; nothing to keep.
+  if (!game || game_.BackedUp(*game)) return std::nullopt;
+  // The table as the game holds it now, record 0 up to the first without names, as a fill
+  // reads it: the backup must give back what is there, whatever the list shows.
+  GamePageReader pages(session);
+  std::vector<RosterPlayer> table;
+  for (std::uint32_t record = 0; record < kRosterMaxPlayers; ++record) {
+    const auto values = ReadRecordValues(session, record);
+    const GameAddress name_a_pointer = values[kNameAElement].value_or(0xFFFFFFFFu);
+    const GameAddress name_b_pointer = values[kNameBElement].value_or(0xFFFFFFFFu);
+    const ByteBuffer name_a = pages.Read(name_a_pointer, kNameReadBytes);
+    const ByteBuffer name_b = pages.Read(name_b_pointer, kNameReadBytes);
+    if (session.NameText(name_a).empty() && session.NameText(name_b).empty()) break;
+    RosterPlayer player;
+    player.record = record;
+    for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
+      // A backup that guessed a value would give back something the game never held.
+      if (!values[element]) return RefusalReason::kBackupNotWritten;
+      player.player.values[element] = static_cast<std::int32_t>(*values[element]);
+    }
+    player.player.name_a = Utf8FromUtf16Le(name_a);
+    player.player.name_b = Utf8FromUtf16Le(name_b);
+    table.push_back(std::move(player));
+  }
+  if (!game_.KeepBackup(*game, table)) return RefusalReason::kBackupNotWritten;
+  return std::nullopt;
 }
 
 Outcome PlayerOperations::OpenRoster(const std::vector<RosterPlayer>& roster, bool game_window_found) {
@@ -98,6 +133,9 @@ Outcome PlayerOperations::OpenRoster(const std::vector<RosterPlayer>& roster, bo
     if (!differs) {
       ++outcome.unchanged;
       continue;
+    }
+    if (entry.players.empty()) {
+      if (const auto why = BackUpBeforeFirstWrite(*session)) return Outcome::Refused(*why);
     }
     const std::vector<bool> written = session->WriteValues(places, after);
     for (std::size_t i = 0; i < places.size(); ++i) {

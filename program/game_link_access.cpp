@@ -4,6 +4,12 @@
 #include "game/game_layout.h"
 #include "game/hex_text.h"
 #include "game/opened_game.h"
+#include "program/backups.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -25,6 +31,27 @@ players::GameAddress GameLinkAccess::CareerPlayerSlot() {
 
 std::unique_ptr<players::GameSession> GameLinkAccess::OpenSession() {
   return game::OpenGameSession(game::Attachment.GameProcessId);
+}
+
+namespace {
+
+std::vector<game::GameProcess>& ProcessesBackedUp() {
+  static std::vector<game::GameProcess> processes;
+  return processes;
+}
+
+}  // namespace
+
+bool GameLinkAccess::BackedUp(const game::GameProcess& game) {
+  const auto& processes = ProcessesBackedUp();
+  return std::find(processes.begin(), processes.end(), game) != processes.end();
+}
+
+bool GameLinkAccess::KeepBackup(const game::GameProcess& game, const std::vector<players::RosterPlayer>& players) {
+  const std::optional<std::string> roster = players::EncodeRoster(players);
+  if (!roster || WriteBackup(game.id, *roster) != 0) return false;
+  ProcessesBackedUp().push_back(game);
+  return true;
 }
 
 bool GameWindowFound() { return game::Attachment.GameWindow > 0; }

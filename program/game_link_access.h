@@ -14,6 +14,10 @@ class GameLinkAccess : public players::PlayerGameAccess {
   players::GameAddress CareerPlayerSlot() override;
   // One opening of the game whose process the last attach found.
   std::unique_ptr<players::GameSession> OpenSession() override;
+  // Backups are files in the backup folder (backups.h); which processes have one is kept in
+  // memory for the tool's run.
+  bool BackedUp(const game::GameProcess& game) override;
+  bool KeepBackup(const game::GameProcess& game, const std::vector<players::RosterPlayer>& players) override;
 };
 
 // Whether the last attach found the game's window (paste and play-as write only then).

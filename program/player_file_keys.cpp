@@ -9,13 +9,15 @@
 #include "text/gbk_text.h"
 #include "program/form_ids.h"
 #include "program/main_window_keys.h"
+#include "program/backups.h"
 #include "program/player_file_commands.h"
 #include "program/roster_commands.h"
 
 namespace quorvane {
 namespace {
 
-enum MenuCommand : UINT { kNoCommand = 0, kSaveCommand = 1, kOpenCommand = 2, kSaveRosterCommand = 3, kOpenRosterCommand = 4 };
+enum MenuCommand : UINT { kNoCommand = 0, kSaveCommand = 1, kOpenCommand = 2, kSaveRosterCommand = 3, kOpenRosterCommand = 4,
+                         kOpenBackupsCommand = 5 };
 
 // Runs what a menu entry or a key asked for.
 void Run(MenuCommand command) {
@@ -23,6 +25,7 @@ void Run(MenuCommand command) {
   if (command == kOpenCommand) OpenPlayerFile();
   if (command == kSaveRosterCommand) SaveRosterFile();
   if (command == kOpenRosterCommand) OpenRosterFile();
+  if (command == kOpenBackupsCommand) OpenBackupFolder();
 }
 
 // The player list's live window.
@@ -41,6 +44,7 @@ void RunContextMenu(POINT screen) {
   const UINT roster_state = MF_STRING | (ListShownAndGameFound() ? MF_ENABLED : MF_GRAYED);
   ::AppendMenuW(menu.get(), roster_state, kSaveRosterCommand, WideFromGbk("保存名单...").c_str());
   ::AppendMenuW(menu.get(), roster_state, kOpenRosterCommand, WideFromGbk("打开名单...").c_str());
+  ::AppendMenuW(menu.get(), MF_STRING, kOpenBackupsCommand, WideFromGbk("打开备份文件夹").c_str());
   HWND main = MainWindowPart(0);
   const auto chosen = static_cast<UINT>(::TrackPopupMenuEx(
       menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, screen.x, screen.y,

@@ -27,18 +27,6 @@ std::string FileNameOf(const std::wstring& path) {
   return GbkFromWide(last == std::wstring::npos ? path : path.substr(last + 1));
 }
 
-// The roster's bytes: the first line, then one line per player.
-std::optional<std::string> EncodeRoster(const std::vector<players::RosterPlayer>& shown) {
-  std::optional<std::string> bytes = players::EncodeRosterHeader(shown.size());
-  if (!bytes) return std::nullopt;
-  for (const players::RosterPlayer& player : shown) {
-    const std::optional<std::string> line = players::EncodeRosterPlayer(player);
-    if (!line) return std::nullopt;
-    *bytes += *line;
-  }
-  return bytes;
-}
-
 }  // namespace
 
 bool ListShownAndGameFound() { return GameWindowFound() && !players::Players.ShownRecords.empty(); }
@@ -54,7 +42,7 @@ void SaveRosterFile() {
     return;
   }
   // Names come from UTF-16 and records from the list, so every line encodes.
-  const std::optional<std::string> bytes = EncodeRoster(reading.players);
+  const std::optional<std::string> bytes = players::EncodeRoster(reading.players);
   if (!bytes) {
     ShowStatus(PlayerFileNotSavedText(RefusalReasonText(players::RefusalReason::kValuesUnread)));
     return;

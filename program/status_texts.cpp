@@ -46,6 +46,7 @@ std::string_view RefusalReasonText(RefusalReason reason) {
     case RefusalReason::kOtherGame: return "游戏已关闭，或已不是写入时的那个进程";
     case RefusalReason::kChangedSince: return "游戏此后改变了写入的数值或球员";
     case RefusalReason::kNoPlayersListed: return "列表里没有球员";
+    case RefusalReason::kBackupNotWritten: return "无法先保存游戏球员表的备份，为了能恢复，没有改动游戏";
     case RefusalReason::kNoPlayerMatched: return "名单里没有与游戏中同一记录、同一姓名相符的球员";
   }
   return "";

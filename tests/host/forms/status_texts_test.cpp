@@ -96,7 +96,7 @@ TEST(StatusTexts, TheGameLinkAndPlayerFilesSayWhatHappened) {
 
 TEST(StatusTexts, EveryRefusalHasWordsOfItsOwn) {
   std::set<std::string> seen;
-  for (int reason = static_cast<int>(RefusalReason::kNoGame); reason <= static_cast<int>(RefusalReason::kNoPlayerMatched);
+  for (int reason = static_cast<int>(RefusalReason::kNoGame); reason <= static_cast<int>(RefusalReason::kBackupNotWritten);
        ++reason) {
     const std::string text(RefusalReasonText(static_cast<RefusalReason>(reason)));
     EXPECT_FALSE(text.empty()) << reason;

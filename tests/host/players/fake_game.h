@@ -35,6 +35,17 @@ class FakeGame : public PlayerGameAccess {
   GameAddress RenewPlayerTableBase(GameSession& session) override;
   std::uint32_t PlayerRecordSize() override { return 0x260; }
   GameAddress CareerPlayerSlot() override { return career_slot; }
+  bool BackedUp(const game::GameProcess& game) override {
+    for (const auto& backup : backups) {
+      if (backup.first == game) return true;
+    }
+    return false;
+  }
+  bool KeepBackup(const game::GameProcess& game, const std::vector<RosterPlayer>& players) override {
+    if (backup_fails) return false;
+    backups.emplace_back(game, players);
+    return true;
+  }
   // A session over one opening of the fake (counted in `openings` and `closings`), whose
   // names are decoded by NameText. It is open on {process_id, creation_time} as they are at
   // the opening, or on no game once the game has exited.
@@ -74,6 +85,10 @@ class FakeGame : public PlayerGameAccess {
   // per dword. A run it refused is left out, since the session then asks for each of its
   // values on its own; `attempts` keeps it.
   std::vector<Write> ValuesAsked() const;
+
+  // Every backup kept, in order: the game and its table's players.
+  std::vector<std::pair<game::GameProcess, std::vector<RosterPlayer>>> backups;
+  bool backup_fails = false;  // the backup cannot be written
 
   // Where the last attach (or an operation's renewal) found the player table.
   GameAddress table_base = 0;

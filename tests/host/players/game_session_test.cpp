@@ -86,6 +86,8 @@ TEST_F(GameSessionTest, EachOperationOpensTheGameOnceAndCopyAndPasteMakeFewTrans
        0},
   };
   operations.FillPlayerList();
+  // The backup before the game's first write reads the whole table once; it is its own cost.
+  game.backups.emplace_back(game::GameProcess{game.process_id, game.creation_time}, std::vector<RosterPlayer>{});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
     game.openings = game.closings = 0;

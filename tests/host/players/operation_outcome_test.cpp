@@ -110,6 +110,9 @@ TEST_F(OperationOutcomeTest, EveryOperationSaysWhatItDidOrWhyItDidNothing) {
          return t.PasteOnto(7);
        },
        {K::kDoneInPart, R::kNone, "7. Bo Adams7", 2}},
+      {"paste, the backup before the game's first write cannot be written",
+       [](OperationOutcomeTest& t) { t.CopyOf(3); t.game.backup_fails = true; return t.PasteOnto(7); },
+       {K::kRefused, R::kBackupNotWritten, ""}},
       {"paste, every value refused",
        [](OperationOutcomeTest& t) { t.CopyOf(3); t.RefuseRecord(7); return t.PasteOnto(7); },
        {K::kRefused, R::kEveryValueRefused, ""}},
@@ -265,6 +268,39 @@ TEST_F(OperationOutcomeTest, SavingTheListGivesEveryShownPlayerWholeInTableOrder
   EXPECT_EQ(static_cast<int>(stale.outcome.reason), static_cast<int>(RefusalReason::kListStale));
   EXPECT_TRUE(game.attempts.empty()) << "saving wrote into the game";
   EXPECT_EQ(list.selection, -1);
+}
+
+TEST_F(OperationOutcomeTest, TheTableIsBackedUpBeforeTheFirstWriteIntoEachGameProcessAndNeverAfter) {
+  const std::int32_t held = *game.PeekDword(Record(7) + 0x40);
+  CopyOf(3);
+  ASSERT_TRUE(game.backups.empty()) << "a copy writes nothing and needs no backup";
+  ASSERT_TRUE(PasteOnto(7).Done());
+  ASSERT_EQ(game.backups.size(), 1u);
+  const auto& [backed_up_game, table] = game.backups.front();
+  EXPECT_EQ(backed_up_game, (game::GameProcess{game.process_id, game.creation_time}));
+  ASSERT_EQ(table.size(), 12u);
+  EXPECT_EQ(table[7].record, 7u);
+  EXPECT_EQ(table[7].player.values[0x40 / 4], held) << "the backup was taken after the write";
+  EXPECT_EQ(table[7].player.name_a, "Adams7");
+
+  Select(9);
+  operations.PlayAsPlayer(true);
+  operations.UndoLastWrite();
+  EXPECT_EQ(game.backups.size(), 1u) << "a second write of the same process made another backup";
+
+  // The game started again under the same identifier is another process.
+  game.creation_time += 1;
+  ASSERT_TRUE(PasteOnto(8).Done());
+  EXPECT_EQ(game.backups.size(), 2u);
+
+  // No way back, no write.
+  game.creation_time += 1;
+  game.backup_fails = true;
+  game.attempts.clear();
+  EXPECT_EQ(static_cast<int>(PasteOnto(8).reason), static_cast<int>(RefusalReason::kBackupNotWritten));
+  Select(9);
+  EXPECT_EQ(static_cast<int>(operations.PlayAsPlayer(true).reason), static_cast<int>(RefusalReason::kBackupNotWritten));
+  EXPECT_TRUE(game.attempts.empty());
 }
 
 TEST(ShownPlayer, DropsOnlyTheSpacesThatLineTheNamesUp) {

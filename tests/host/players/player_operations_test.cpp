@@ -191,6 +191,7 @@ TEST_F(PlayerOperationsTest, PasteWritesNothingWithoutACompleteCopyOrWithoutTheG
   SelectRecord(7);
   operations.PastePlayer(true);
   EXPECT_TRUE(game.attempts.empty());
+  game.refused_reads.clear();
 
   // A copy beyond the table reads nothing at all.
   list.items.push_back("50.  Bo Adams");

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -356,6 +357,48 @@ TEST_F(PlayerFiles, ASavedRosterOpenedGivesTheTableBackAndCtrlZTheStateBeforeAnd
   auto expected = moved;
   expected[11] = before[11];
   EXPECT_EQ(Table(), expected);
+}
+
+// The tool's backups of process `process`, by full path, oldest first.
+std::vector<std::wstring> BackupsOf(DWORD process) {
+  wchar_t local[MAX_PATH] = {};
+  ::GetEnvironmentVariableW(L"LOCALAPPDATA", local, MAX_PATH);
+  const std::wstring folder = std::wstring(local) + L"\\Quorvane\\backups";
+  std::vector<std::wstring> found;
+  WIN32_FIND_DATAW data = {};
+  UniqueFindSearch search(::FindFirstFileW((folder + L"\\backup-*-" + std::to_wstring(process) + L".qvr").c_str(), &data));
+  if (!search.valid()) return found;
+  do {
+    found.push_back(folder + L"\\" + data.cFileName);
+  } while (::FindNextFileW(search.get(), &data));
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST_F(PlayerFiles, ABackupIsMadeAtTheFirstWriteOfAGameProcessOnlyAndOpenedGivesTheTableBack) {
+  const auto before = Table();
+  ASSERT_TRUE(BackupsOf(game_.id()).empty());
+  Select(3);
+  tool_.Click(tool_.Control(kCopyButton));
+  ASSERT_TRUE(tool_.WaitForStatus(L"已复制", 10000));
+  EXPECT_TRUE(BackupsOf(game_.id()).empty()) << "a copy made a backup";
+  Select(11);
+  tool_.Click(tool_.Control(kPasteButton));
+  ASSERT_TRUE(tool_.WaitForStatus(L"已把", 10000)) << ::testing::PrintToString(tool_.StatusText());
+  const std::vector<std::wstring> backups = BackupsOf(game_.id());
+  ASSERT_EQ(backups.size(), 1u) << "no backup at the first write";
+  Select(30);
+  tool_.Click(tool_.Control(kPlayAsButton));
+  ASSERT_TRUE(tool_.WaitForStatus(L"已扮演", 10000));
+  EXPECT_EQ(BackupsOf(game_.id()), backups) << "a second write made another backup";
+
+  // Restoring the backup is opening it as a roster.
+  Activate();
+  PressKeyWith({VK_CONTROL, VK_SHIFT}, 'O');
+  HWND dialog = WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr) << "no Open dialog";
+  ASSERT_TRUE(ChooseInDialog(dialog, backups.front()));
+  EXPECT_TRUE(WaitUntil(PatientWait(10000), [&] { return Table() == before; })) << "the backup did not give the table back";
 }
 
 TEST_F(PlayerFiles, ARosterOfALaterVersionOrCutInsideALineIsRefusedAndWritesNothing) {

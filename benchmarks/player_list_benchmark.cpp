@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstring>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "players/player_operations.h"
 #include "players/player_record.h"
 #include "tests/win32/support/standin_game.h"
+#include "players/roster_file.h"
+#include "program/backups.h"
 #include "program/game_link_access.h"
 #include "program/live_player_boxes.h"
 
@@ -115,9 +119,9 @@ int main(int argc, char** argv) {
   std::vector<int> counts;
   for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
   if (counts.empty()) counts = {1500, 20000};
-  std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s %10s %10s %10s %10s\n", "players", "fill ms", "bare ms",
-              "ratio", "find ms", "find/fill", "limit ms", "bare/limit", "fill/limit", "copy ms", "paste ms",
-              "play-as ms", "check ms", "before ms");
+  std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s %10s %10s %10s %10s %15s %15s %10s\n", "players",
+              "fill ms", "bare ms", "ratio", "find ms", "find/fill", "limit ms", "bare/limit", "fill/limit", "copy ms",
+              "paste ms", "play-as ms", "check ms", "before ms", "roster save ms", "roster open ms", "backup ms");
   for (int count : counts) {
     if (count <= 0) continue;
     test::StandinGame game = test::StandinGame::Start(L"--players " + std::to_wstring(count));
@@ -169,9 +173,30 @@ int main(int argc, char** argv) {
     std::vector<game::GameValue> pasted;
     for (const uint8_t element : players::PastedElements()) pasted.push_back({players::RecordElementAddress(record, element), 4});
     const double before_image = MedianMs(runs, [&] { game::OpenGameSession(game.id())->ReadValues(pasted); });
-    std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f   (%zu records)\n",
+    // Saving the list: every listed player read whole and checked, and the roster's bytes made.
+    operations.FillPlayerList();
+    std::vector<players::RosterPlayer> saved;
+    const double roster_save = MedianMs(runs, [&] {
+      saved = operations.ReadShownPlayers().players;
+      players::EncodeRoster(saved);
+    });
+    // Opening a roster whose every record differs from the game's: two rosters taken in turn,
+    // so that each run writes every player.
+    std::vector<players::RosterPlayer> changed = saved;
+    for (players::RosterPlayer& player : changed) player.player.values[10] += 1;
+    int turn = 0;
+    const double roster_open =
+        MedianMs(runs, [&] { operations.OpenRoster(++turn % 2 == 1 ? changed : saved, true); });
+    // The backup's work: the table read whole as saving the list reads it, its bytes made and
+    // written into the backup folder.
+    const double backup = MedianMs(runs, [&] {
+      const auto table = operations.ReadShownPlayers().players;
+      const std::optional<std::string> bytes = players::EncodeRoster(table);
+      if (bytes) WriteBackup(static_cast<std::int32_t>(game.id()), *bytes);
+    });
+    std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %15.1f %15.1f %10.1f   (%zu records)\n",
                 count, fill, bare, fill / bare, find, find / fill, limit, bare / limit, fill / limit, copy, paste,
-                play_as, check, before_image, bare_count);
+                play_as, check, before_image, roster_save, roster_open, backup, bare_count);
     ::DestroyWindow(list);
   }
   return 0;

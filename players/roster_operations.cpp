@@ -1,15 +1,81 @@
 // The player operation behind saving the list as a roster file: every shown player read whole
 // through one session, each checked against what the list shows.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <utility>
 
+#include "bytes/byte_reader.h"
 #include "players/game_block_reads.h"
+#include "players/player_record.h"
 #include "players/player_file_name.h"
 #include "players/player_item_text.h"
 #include "players/player_clipboard.h"
 #include "players/player_operations.h"
 
 namespace quorvane::players {
+namespace {
+
+// Reads whole records of a table in blocks of up to kRecordsPerBlock records a transfer, the
+// block that holds each record asked for, as the fill reads the names' pointers. A block that
+// cannot be read whole (the table's end lies inside it) is read record by record, each as a
+// read of its own gives it.
+class RecordValuesReader {
+ public:
+  static constexpr std::uint32_t kRecordsPerBlock = 256;
+
+  RecordValuesReader(GameSession& session, GameAddress table_base, std::uint32_t record_size)
+      : session_(session), table_base_(table_base), record_size_(record_size) {}
+
+  // The 152 dwords of record `record`; nothing for a value that cannot be read.
+  std::vector<std::optional<std::uint32_t>> Values(std::uint32_t record) {
+    if (!loaded_ || record < first_ || record - first_ >= kRecordsPerBlock) Load(record);
+    std::vector<std::optional<std::uint32_t>> values;
+    values.reserve(kPlayerClipboardElements);
+    if (block_.empty()) {
+      std::vector<game::GameValue> elements;
+      const GameAddress address = PlayerRecordAddress(table_base_, record_size_, record);
+      for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
+        elements.push_back({RecordElementAddress(address, element), 4});
+      }
+      return session_.ReadValues(elements);
+    }
+    ByteReader reader(ByteView(block_.data() + std::size_t{record - first_} * record_size_, record_size_));
+    for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
+      std::uint32_t value = 0;
+      if (reader.ReadUInt32(value).ok()) {
+        values.emplace_back(value);
+      } else {
+        values.emplace_back(std::nullopt);
+      }
+    }
+    return values;
+  }
+
+ private:
+  void Load(std::uint32_t record) {
+    loaded_ = true;
+    first_ = record;
+    // In 64 bits: a block running past 2^32 is read record by record, as any that fails.
+    const std::uint64_t start = std::uint64_t{table_base_} + std::uint64_t{record} * record_size_;
+    const std::uint64_t bytes = std::uint64_t{kRecordsPerBlock} * record_size_;
+    if (record_size_ < kPlayerClipboardElements * 4 || start + bytes > (std::uint64_t{1} << 32)) {
+      block_.clear();
+      return;
+    }
+    block_ = session_.ReadBytes(static_cast<GameAddress>(start), static_cast<std::uint32_t>(bytes));
+  }
+
+  GameSession& session_;
+  GameAddress table_base_;
+  std::uint32_t record_size_;
+  bool loaded_ = false;
+  std::uint32_t first_ = 0;
+  ByteBuffer block_;  // empty when the block could not be read whole
+};
+
+}  // namespace
 
 PlayerOperations::ShownPlayersReading PlayerOperations::ReadShownPlayers() {
   if (state_.ShownRecords.empty()) return {Outcome::Refused(RefusalReason::kNoPlayersListed), {}};
@@ -25,10 +91,11 @@ PlayerOperations::ShownPlayersReading PlayerOperations::ReadListedPlayers(GameSe
                                                                           const std::vector<std::uint32_t>& records) {
   // Names are read through pages, each page once: the names of a table lie close together.
   GamePageReader pages(session);
+  RecordValuesReader table(session, game_.PlayerTableBase(), game_.PlayerRecordSize());
   std::vector<RosterPlayer> players;
   players.reserve(records.size());
   for (const std::uint32_t record : records) {
-    const auto values = ReadRecordValues(session, record);
+    const auto values = table.Values(record);
     RosterPlayer player;
     player.record = record;
     // A file must never hold -1 for a value the game did not give.
@@ -64,9 +131,10 @@ std::optional<RefusalReason> PlayerOperations::BackUpBeforeFirstWrite(GameSessio
   // The table as the game holds it now, record 0 up to the first without names, as a fill
   // reads it: the backup must give back what is there, whatever the list shows.
   GamePageReader pages(session);
+  RecordValuesReader records(session, game_.PlayerTableBase(), game_.PlayerRecordSize());
   std::vector<RosterPlayer> table;
   for (std::uint32_t record = 0; record < kRosterMaxPlayers; ++record) {
-    const auto values = ReadRecordValues(session, record);
+    const auto values = records.Values(record);
     const GameAddress name_a_pointer = values[kNameAElement].value_or(0xFFFFFFFFu);
     const GameAddress name_b_pointer = values[kNameBElement].value_or(0xFFFFFFFFu);
     const ByteBuffer name_a = pages.Read(name_a_pointer, kNameReadBytes);

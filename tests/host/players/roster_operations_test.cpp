@@ -105,5 +105,29 @@ TEST_F(RosterOpenTest, OnlyPlayersWhoseRecordShowsTheirNamesNowAreWritten) {
   EXPECT_EQ(static_cast<int>(operations.OpenRoster(roster, false).reason), static_cast<int>(RefusalReason::kNoGame));
 }
 
+TEST(RosterSave, ALongTableIsReadInBlocksOfRecordsAndGivesWhatReadsOfEachRecordGive) {
+  FakeGame game;
+  std::vector<FakePlayer> players;
+  for (int n = 0; n < 600; ++n) players.push_back({"A" + std::to_string(n), "B" + std::to_string(n)});
+  BuildPlayerTable(game, players);
+  game.Map(Record(601), 0x260 * 256);  // room after the table: its last block reads whole too
+  PlayerState state;
+  FakeListBox list;
+  FakeSearchBox search;
+  PlayerOperations operations(state, list, search, game);
+  operations.FillPlayerList();
+  game.session_reads.clear();
+  const auto reading = operations.ReadShownPlayers();
+  ASSERT_EQ(reading.players.size(), 600u);
+  for (std::uint32_t n : {0u, 255u, 256u, 511u, 599u}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(reading.players[n].record, n);
+    EXPECT_EQ(reading.players[n].player.name_a, "A" + std::to_string(n));
+    for (std::uint32_t k = 2; k < kPlayerClipboardElements; ++k) EXPECT_EQ(reading.players[n].player.values[k], FakeRecordValue(n, k));
+  }
+  // Three blocks of records and the names' pages, not a read per record.
+  EXPECT_LT(game.session_reads.size(), 100u);
+}
+
 }  // namespace
 }  // namespace quorvane::players

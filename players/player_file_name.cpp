@@ -42,6 +42,19 @@ std::string Utf8FromUtf16Le(const game::ByteBuffer& bytes) {
   return text::Utf8FromUtf16(units);
 }
 
+std::optional<PlayerFileRecord> FileRecordOf(const std::vector<std::optional<std::uint32_t>>& values,
+                                            const game::ByteBuffer& name_a_units, const game::ByteBuffer& name_b_units) {
+  PlayerFileRecord record;
+  if (values.size() != record.values.size()) return std::nullopt;
+  for (std::size_t element = 0; element < values.size(); ++element) {
+    if (!values[element]) return std::nullopt;
+    record.values[element] = static_cast<std::int32_t>(*values[element]);
+  }
+  record.name_a = Utf8FromUtf16Le(name_a_units);
+  record.name_b = Utf8FromUtf16Le(name_b_units);
+  return record;
+}
+
 std::string ProposedPlayerFileName(std::string_view name_a, std::string_view name_b) {
   std::string joined(name_b);
   joined += ' ';

@@ -43,10 +43,6 @@ std::vector<std::uint32_t> KeepMatchingItems(PlayerListBox& list, const std::vec
   return kept;
 }
 
-std::string PlayerOperations::ReadName(GameSession& session, GameAddress name_pointer) {
-  return session.NameText(session.ReadBytes(name_pointer, kNameReadBytes));
-}
-
 GameAddress PlayerOperations::RecordAddress(std::uint32_t index) {
   return PlayerRecordAddress(game_.PlayerTableBase(), game_.PlayerRecordSize(), index);
 }
@@ -120,16 +116,17 @@ std::optional<std::uint32_t> PlayerOperations::TakeSelectedPlayer() {
   return static_cast<std::uint32_t>(state_.CurrentPlayerIndex);
 }
 
-SeenPlayer PlayerOperations::SeeRecord(GameSession& session, std::uint32_t index) {
+SeenPlayer PlayerOperations::SeeRecord(GameSession& session, std::uint32_t index, NameUnits* units) {
   const GameAddress address = RecordAddress(index);
   // A failed pointer read gives -1, and the name read there fails in turn: the name is empty.
   const auto pointers = session.ReadValues(
       {{RecordElementAddress(address, kNameAElement), 4}, {RecordElementAddress(address, kNameBElement), 4}});
   const GameAddress name_a_pointer = pointers[0].value_or(0xFFFFFFFFu);
   const GameAddress name_b_pointer = pointers[1].value_or(0xFFFFFFFFu);
-  const std::string name_a = ReadName(session, name_a_pointer);
-  const std::string name_b = ReadName(session, name_b_pointer);
-  return {index, address, {name_a_pointer, name_b_pointer, FormatPlayerItemText(index, name_a, name_b)}};
+  NameUnits read{session.ReadBytes(name_a_pointer, kNameReadBytes), session.ReadBytes(name_b_pointer, kNameReadBytes)};
+  const std::string item_text = FormatPlayerItemText(index, session.NameText(read.a), session.NameText(read.b));
+  if (units != nullptr) *units = std::move(read);
+  return {index, address, {name_a_pointer, name_b_pointer, item_text}};
 }
 
 GameIdentity PlayerOperations::IdentityOf(GameSession& session) {

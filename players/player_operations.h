@@ -149,14 +149,17 @@ class PlayerOperations {
   // Refills the list from the table: every record, or (`find`) those whose item holds the
   // search box's text; the outcome of the fill or the find.
   Outcome ShowPlayerTable(GameSession& session, bool find);
-  std::string ReadName(GameSession& session, GameAddress name_pointer);
   // The selected item's player index (also stored in CurrentPlayerIndex); nothing, touching
   // nothing, when no item is selected.
   std::optional<std::uint32_t> TakeSelectedPlayer();
   GameAddress RecordAddress(std::uint32_t index);
   // Record `index` as the game shows it now: its address, name pointers and the item text
-  // of its freshly read names.
-  SeenPlayer SeeRecord(GameSession& session, std::uint32_t index);
+  // of its freshly read names. `units`, when given, receives the names' UTF-16LE units as read.
+  struct NameUnits {
+    ByteBuffer a;
+    ByteBuffer b;
+  };
+  SeenPlayer SeeRecord(GameSession& session, std::uint32_t index, NameUnits* units = nullptr);
   // The game `session` is open on and where the attachment's table lies now.
   GameIdentity IdentityOf(GameSession& session);
   // Record `index` as the last fill listed it (the fill must have listed it).
@@ -184,10 +187,6 @@ class PlayerOperations {
   std::vector<std::optional<std::uint32_t>> ReadRecordValues(GameSession& session, std::uint32_t index);
   // The paste of PastePlayer and PasteValues onto record `index`, after their checks.
   Outcome PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values);
-  // The players of `records` (listed ones, in table order) read whole through `session`, each
-  // checked against the fill's entry; refused (nothing given, the list refilled when stale)
-  // when one no longer shows its player or a value cannot be read.
-  ShownPlayersReading ReadListedPlayers(GameSession& session, const std::vector<std::uint32_t>& records);
   // Before the first write into the game `session` is open on: every player of its table, read
   // as the game holds it now (record 0 up to the first without names), kept as its backup
   // (PlayerGameAccess::KeepBackup). Nothing when the write may go ahead; why not when

@@ -75,6 +75,25 @@ class RecordValuesReader {
   ByteBuffer block_;  // empty when the block could not be read whole
 };
 
+// A record's two names: where its values say they lie, and their UTF-16LE units there.
+struct NamesAt {
+  GameAddress a_pointer = 0;
+  GameAddress b_pointer = 0;
+  ByteBuffer a;
+  ByteBuffer b;
+};
+
+// The names of the record whose dwords are `values`, read through `pages`; a pointer that could
+// not be read leads nowhere, and its name is empty.
+NamesAt ReadNames(GamePageReader& pages, const std::vector<std::optional<std::uint32_t>>& values) {
+  NamesAt names;
+  names.a_pointer = values[kNameAElement].value_or(0xFFFFFFFFu);
+  names.b_pointer = values[kNameBElement].value_or(0xFFFFFFFFu);
+  names.a = pages.Read(names.a_pointer, kNameReadBytes);
+  names.b = pages.Read(names.b_pointer, kNameReadBytes);
+  return names;
+}
+
 }  // namespace
 
 PlayerOperations::ShownPlayersReading PlayerOperations::ReadShownPlayers() {
@@ -84,40 +103,25 @@ PlayerOperations::ShownPlayersReading PlayerOperations::ReadShownPlayers() {
     RefillAsLastMade(*session);
     return {Outcome::Refused(RefusalOfStaleList(*session)), {}};
   }
-  return ReadListedPlayers(*session, state_.ShownRecords);
-}
-
-PlayerOperations::ShownPlayersReading PlayerOperations::ReadListedPlayers(GameSession& session,
-                                                                          const std::vector<std::uint32_t>& records) {
   // Names are read through pages, each page once: the names of a table lie close together.
-  GamePageReader pages(session);
-  RecordValuesReader table(session, game_.PlayerTableBase(), game_.PlayerRecordSize());
+  GamePageReader pages(*session);
+  RecordValuesReader table(*session, game_.PlayerTableBase(), game_.PlayerRecordSize());
   std::vector<RosterPlayer> players;
-  players.reserve(records.size());
-  for (const std::uint32_t record : records) {
+  players.reserve(state_.ShownRecords.size());
+  for (const std::uint32_t record : state_.ShownRecords) {
     const auto values = table.Values(record);
-    RosterPlayer player;
-    player.record = record;
-    // A file must never hold -1 for a value the game did not give.
-    for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
-      if (!values[element]) return {Outcome::Refused(RefusalReason::kValuesUnread), {}};
-      player.player.values[element] = static_cast<std::int32_t>(*values[element]);
-    }
-    const auto name_a_pointer = static_cast<GameAddress>(player.player.values[kNameAElement]);
-    const auto name_b_pointer = static_cast<GameAddress>(player.player.values[kNameBElement]);
-    const ByteBuffer name_a = pages.Read(name_a_pointer, kNameReadBytes);
-    const ByteBuffer name_b = pages.Read(name_b_pointer, kNameReadBytes);
+    const NamesAt names = ReadNames(pages, values);
     // The list check, from the record just read: the same name pointers and item text as the
     // fill saw, or the list no longer shows what the game holds.
     const ListedPlayer& listed = state_.Listed[record];
-    if (name_a_pointer != listed.name_a_pointer || name_b_pointer != listed.name_b_pointer ||
-        FormatPlayerItemText(record, session.NameText(name_a), session.NameText(name_b)) != listed.item_text) {
-      RefillAsLastMade(session);
-      return {Outcome::Refused(RefusalOfStaleList(session)), {}};
+    if (names.a_pointer != listed.name_a_pointer || names.b_pointer != listed.name_b_pointer ||
+        FormatPlayerItemText(record, session->NameText(names.a), session->NameText(names.b)) != listed.item_text) {
+      RefillAsLastMade(*session);
+      return {Outcome::Refused(RefusalOfStaleList(*session)), {}};
     }
-    player.player.name_a = Utf8FromUtf16Le(name_a);
-    player.player.name_b = Utf8FromUtf16Le(name_b);
-    players.push_back(std::move(player));
+    std::optional<PlayerFileRecord> file = FileRecordOf(values, names.a, names.b);
+    if (!file) return {Outcome::Refused(RefusalReason::kValuesUnread), {}};
+    players.push_back({record, std::move(*file)});
   }
   Outcome outcome;
   outcome.count = players.size();
@@ -135,21 +139,12 @@ std::optional<RefusalReason> PlayerOperations::BackUpBeforeFirstWrite(GameSessio
   std::vector<RosterPlayer> table;
   for (std::uint32_t record = 0; record < kRosterMaxPlayers; ++record) {
     const auto values = records.Values(record);
-    const GameAddress name_a_pointer = values[kNameAElement].value_or(0xFFFFFFFFu);
-    const GameAddress name_b_pointer = values[kNameBElement].value_or(0xFFFFFFFFu);
-    const ByteBuffer name_a = pages.Read(name_a_pointer, kNameReadBytes);
-    const ByteBuffer name_b = pages.Read(name_b_pointer, kNameReadBytes);
-    if (session.NameText(name_a).empty() && session.NameText(name_b).empty()) break;
-    RosterPlayer player;
-    player.record = record;
-    for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
-      // A backup that guessed a value would give back something the game never held.
-      if (!values[element]) return RefusalReason::kBackupNotWritten;
-      player.player.values[element] = static_cast<std::int32_t>(*values[element]);
-    }
-    player.player.name_a = Utf8FromUtf16Le(name_a);
-    player.player.name_b = Utf8FromUtf16Le(name_b);
-    table.push_back(std::move(player));
+    const NamesAt names = ReadNames(pages, values);
+    if (session.NameText(names.a).empty() && session.NameText(names.b).empty()) break;
+    // A backup that guessed a value would give back something the game never held.
+    std::optional<PlayerFileRecord> file = FileRecordOf(values, names.a, names.b);
+    if (!file) return RefusalReason::kBackupNotWritten;
+    table.push_back({record, std::move(*file)});
   }
   if (!game_.KeepBackup(*game, table)) return RefusalReason::kBackupNotWritten;
   return std::nullopt;
@@ -171,12 +166,9 @@ Outcome PlayerOperations::OpenRoster(const std::vector<RosterPlayer>& roster, bo
       ++outcome.skipped;
       continue;
     }
-    const SeenPlayer now = SeeRecord(*session, player.record);
-    const std::string name_a =
-        Utf8FromUtf16Le(session->ReadBytes(now.listed.name_a_pointer, kNameReadBytes));
-    const std::string name_b =
-        Utf8FromUtf16Le(session->ReadBytes(now.listed.name_b_pointer, kNameReadBytes));
-    if (name_a != player.player.name_a || name_b != player.player.name_b) {
+    NameUnits names;
+    const SeenPlayer now = SeeRecord(*session, player.record, &names);
+    if (Utf8FromUtf16Le(names.a) != player.player.name_a || Utf8FromUtf16Le(names.b) != player.player.name_b) {
       ++outcome.skipped;
       continue;
     }

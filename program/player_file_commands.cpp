@@ -12,6 +12,7 @@
 #include "text/gbk_text.h"
 #include "text/utf8_text.h"
 #include "program/game_link_access.h"
+#include "program/file_feedback.h"
 #include "program/form_ids.h"
 #include "program/main_window_keys.h"
 #include "program/player_file_dialogs.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr const char* kSaveTitle = "导出球员";
 constexpr const char* kOpenTitle = "导入球员";
 
-void Tell(std::wstring_view text, const char* gbk_title) {
-  const std::wstring message(text);
-  ::MessageBoxW(MainWindowPart(0), message.c_str(), WideFromGbk(gbk_title).c_str(), MB_OK | MB_ICONWARNING);
-}
-
 bool PlayerSelected() {
   HWND list = MainWindowPart(kPlayerListUnitId);
   return list != nullptr && ::SendMessageW(list, LB_GETCURSEL, 0, 0) >= 0;
@@ -41,12 +37,6 @@ bool PlayerSelected() {
 bool PlayerChosenAndGameFound() { return PlayerSelected() && GameWindowFound(); }
 
 namespace {
-
-// The file's own name, without its folder (GBK), for the status line.
-std::string FileNameOf(const std::wstring& path) {
-  const size_t last = path.find_last_of(L"\\/");
-  return GbkFromWide(last == std::wstring::npos ? path : path.substr(last + 1));
-}
 
 // Why neither command can act, in the status line's words; nothing when both can.
 std::optional<players::RefusalReason> WhyNoPlayerToActOn() {
@@ -68,7 +58,7 @@ void SavePlayerFile() {
     // A stale list has been refilled with nothing selected: the user chooses again, as after
     // a copy. A value that could not be read is told in a box too: a file must never hold a guess.
     if (reading.outcome.reason == players::RefusalReason::kValuesUnread) {
-      Tell(WideFromGbk("无法读取这个球员的全部数据，没有保存文件。"), kSaveTitle);
+      TellInBox(WideFromGbk("无法读取这个球员的全部数据，没有保存文件。"), kSaveTitle);
     }
     return;
   }
@@ -85,14 +75,9 @@ void SavePlayerFile() {
     ShowStatus(NoFileChosenText(true));
     return;
   }
-  const DWORD error = WriteFileWhole(*path, *bytes);
-  if (error != 0) {
-    ShowStatus(PlayerFileNotSavedText(GbkFromWide(SystemErrorText(error))));
-    Tell(WideFromGbk("球员文件没有保存，原有的文件没有改变。") + L"\n\n" + *path + L"\n" + SystemErrorText(error),
-         kSaveTitle);
-    return;
+  if (WriteFileOrSay(*path, *bytes, kSaveTitle, "球员文件没有保存，原有的文件没有改变。")) {
+    ShowStatus(PlayerFileSavedText(FileNameOf(*path)));
   }
-  ShowStatus(PlayerFileSavedText(FileNameOf(*path)));
 }
 
 void OpenPlayerFile() {
@@ -118,7 +103,7 @@ void OpenPlayerFile() {
     ShowStatus(PlayerFileRefusedText(reading.refusal));
     std::wstring text = WideFromGbk(players::PlayerFileRefusalMessage(reading.refusal)) + L"\n\n" + *path;
     if (!file.bytes && !file.too_large) text += L"\n" + SystemErrorText(file.error);
-    Tell(text, kOpenTitle);
+    TellInBox(text, kOpenTitle);
     return;
   }
   // The list and search box are looked up now: the dialog ran the message loop meanwhile.

@@ -10,6 +10,7 @@
 #include "players/roster_file_messages.h"
 #include "players/roster_reader.h"
 #include "text/gbk_text.h"
+#include "program/file_feedback.h"
 #include "program/form_ids.h"
 #include "program/game_link_access.h"
 #include "program/main_window_keys.h"
@@ -19,15 +20,6 @@
 #include "program/whole_file.h"
 
 namespace quorvane {
-namespace {
-
-// The file's own name, without its folder (GBK), for the status line.
-std::string FileNameOf(const std::wstring& path) {
-  const size_t last = path.find_last_of(L"\\/");
-  return GbkFromWide(last == std::wstring::npos ? path : path.substr(last + 1));
-}
-
-}  // namespace
 
 bool ListShownAndGameFound() { return GameWindowFound() && !players::Players.ShownRecords.empty(); }
 
@@ -52,12 +44,9 @@ void SaveRosterFile() {
     ShowStatus(NoFileChosenText(true));
     return;
   }
-  const DWORD error = WriteFileWhole(*path, *bytes);
-  if (error != 0) {
-    ShowStatus(PlayerFileNotSavedText(GbkFromWide(SystemErrorText(error))));
-    return;
+  if (WriteFileOrSay(*path, *bytes, "保存名单", "名单文件没有保存，原有的文件没有改变。")) {
+    ShowStatus(RosterSavedText(FileNameOf(*path), reading.players.size()));
   }
-  ShowStatus(RosterSavedText(FileNameOf(*path), reading.players.size()));
 }
 
 void OpenRosterFile() {
@@ -85,7 +74,7 @@ void OpenRosterFile() {
     ShowStatus(RosterRefusedText(refusal->line));
     std::wstring text = WideFromGbk(players::RosterRefusalMessage(*refusal)) + L"\n\n" + *path;
     if (error != 0) text += L"\n" + SystemErrorText(error);
-    ::MessageBoxW(MainWindowPart(0), text.c_str(), WideFromGbk("打开名单").c_str(), MB_OK | MB_ICONWARNING);
+    TellInBox(text, "打开名单");
     return;
   }
   ShowStatus(RosterOpenedText(FileNameOf(*path), ProgramOperations()->OpenRoster(roster, GameWindowFound())));

@@ -47,6 +47,12 @@ void ClickAtScreen(POINT screen) {
   ::SendInput(2, click, sizeof(INPUT));
 }
 
+void RightClickAtScreen(POINT screen) {
+  MovePointerTo(screen);
+  INPUT click[2] = {AbsoluteMouse(MOUSEEVENTF_RIGHTDOWN, screen), AbsoluteMouse(MOUSEEVENTF_RIGHTUP, screen)};
+  ::SendInput(2, click, sizeof(INPUT));
+}
+
 void PressLeftButtonAt(POINT screen) {
   MovePointerTo(screen);
   INPUT press = AbsoluteMouse(MOUSEEVENTF_LEFTDOWN, screen);

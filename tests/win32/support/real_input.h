@@ -17,6 +17,9 @@ bool MovePointerTo(POINT screen);
 // position too, so the click cannot land anywhere else.
 void ClickAtScreen(POINT screen);
 
+// The same with the right button (a context menu's click).
+void RightClickAtScreen(POINT screen);
+
 // The two halves of ClickAtScreen, for a test that must see the press handled before the
 // release: moves there and presses the left button; releases it there.
 void PressLeftButtonAt(POINT screen);

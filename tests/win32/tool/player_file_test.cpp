@@ -129,12 +129,7 @@ bool MenuShown(const ToolSession& tool) {
 
 // A real right click at `screen`, and the tool's context menu up.
 void RightClickAt(const ToolSession& tool, POINT screen) {
-  ASSERT_TRUE(MovePointerTo(screen));
-  INPUT click[2] = {};
-  click[0].type = click[1].type = INPUT_MOUSE;
-  click[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-  click[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
-  ::SendInput(2, click, sizeof(INPUT));
+  RightClickAtScreen(screen);
   ASSERT_TRUE(WaitUntil(10000, [&] { return MenuShown(tool); })) << "no context menu";
 }
 

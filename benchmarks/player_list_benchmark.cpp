@@ -4,10 +4,15 @@
 // and against the physical limit (fill / limit); FindPlayers; and
 // copy, paste and play-as, beside the reads of their check that the selected item still
 // shows its record. Runs the stand-in game with 1,500 and 20,000 players (or the counts
-// given as arguments) and prints one table.
+// given as arguments) and prints one table. Then the roster file: saving the list, opening a
+// roster whose every record differs (from its file, as the tool opens one, and the writes alone
+// from players in memory), the working set that opening the file adds at its peak, and the
+// backup before a process's first write.
 #include <windows.h>
+#include <psapi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <cstdio>
 #include <cstdint>
@@ -24,9 +29,10 @@
 #include "players/player_record.h"
 #include "tests/win32/support/standin_game.h"
 #include "players/roster_file.h"
-#include "program/backups.h"
 #include "program/game_link_access.h"
 #include "program/live_player_boxes.h"
+#include "program/roster_file_opening.h"
+#include "program/whole_file.h"
 
 using namespace quorvane;
 
@@ -39,6 +45,62 @@ class FixedSearch : public players::SearchTextBox {
 
  private:
   std::string text_;
+};
+
+// The game link, but every game process counts as not backed up yet: each write makes the
+// backup again.
+class BackUpEveryWrite : public GameLinkAccess {
+ public:
+  bool BackedUp(const game::GameProcess&) override { return false; }
+};
+
+// Roster bytes made and let go.
+class BytesDropped : public players::RosterByteSink {
+ public:
+  bool Write(std::string_view bytes) override {
+    count += bytes.size();
+    return true;
+  }
+  std::size_t count = 0;
+};
+
+std::size_t WorkingSetBytes() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof(counters);
+  ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof(counters));
+  return counters.WorkingSetSize;
+}
+
+// The highest working set seen while it lives, looked at about once a millisecond.
+class WorkingSetWatch {
+ public:
+  WorkingSetWatch() : highest_(WorkingSetBytes()) {
+    thread_ = ::CreateThread(nullptr, 0, &WorkingSetWatch::Watch, this, 0, nullptr);
+  }
+  ~WorkingSetWatch() { Stop(); }
+  std::size_t Stop() {
+    if (thread_ != nullptr) {
+      stop_ = true;
+      ::WaitForSingleObject(thread_, INFINITE);
+      ::CloseHandle(thread_);
+      thread_ = nullptr;
+    }
+    highest_ = std::max<std::size_t>(highest_, WorkingSetBytes());
+    return highest_;
+  }
+
+ private:
+  static DWORD WINAPI Watch(void* self) {
+    auto* watch = static_cast<WorkingSetWatch*>(self);
+    while (!watch->stop_) {
+      watch->highest_ = std::max<std::size_t>(watch->highest_, WorkingSetBytes());
+      ::Sleep(1);
+    }
+    return 0;
+  }
+  std::atomic<bool> stop_{false};
+  std::atomic<std::size_t> highest_;
+  HANDLE thread_ = nullptr;
 };
 
 double NowMs() {
@@ -122,6 +184,7 @@ int main(int argc, char** argv) {
   std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s %10s %10s %10s %10s %15s %15s %10s\n", "players",
               "fill ms", "bare ms", "ratio", "find ms", "find/fill", "limit ms", "bare/limit", "fill/limit", "copy ms",
               "paste ms", "play-as ms", "check ms", "before ms", "roster save ms", "roster open ms", "backup ms");
+  std::printf("%-8s %15s %15s %18s %10s\n", "", "open writes ms", "open peak MB", "roster file MB", "rest MB");
   for (int count : counts) {
     if (count <= 0) continue;
     test::StandinGame game = test::StandinGame::Start(L"--players " + std::to_wstring(count));
@@ -173,30 +236,56 @@ int main(int argc, char** argv) {
     std::vector<game::GameValue> pasted;
     for (const uint8_t element : players::PastedElements()) pasted.push_back({players::RecordElementAddress(record, element), 4});
     const double before_image = MedianMs(runs, [&] { game::OpenGameSession(game.id())->ReadValues(pasted); });
-    // Saving the list: every listed player read whole and checked, and the roster's bytes made.
+    // Saving the list: every listed player read whole, checked and made a roster file's bytes.
     operations.FillPlayerList();
-    std::vector<players::RosterPlayer> saved;
     const double roster_save = MedianMs(runs, [&] {
-      saved = operations.ReadShownPlayers().players;
-      players::EncodeRoster(saved);
+      BytesDropped dropped;
+      players::RosterFileWriter writer(dropped);
+      operations.ReadShownPlayers(writer);
+      writer.Finish();
     });
+    players::RosterPlayerCollector collector;
+    operations.ReadShownPlayers(collector);
+    const std::vector<players::RosterPlayer> saved = collector.players();
     // Opening a roster whose every record differs from the game's: two rosters taken in turn,
-    // so that each run writes every player.
+    // so that each run writes every player; from their files as the tool opens them, and the
+    // writes alone from the players in memory.
     std::vector<players::RosterPlayer> changed = saved;
     for (players::RosterPlayer& player : changed) player.player.values[10] += 1;
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const std::wstring files[2] = {std::wstring(folder) + L"bench-changed.qvr", std::wstring(folder) + L"bench-saved.qvr"};
+    const std::size_t roster_bytes = players::EncodeRoster(changed).value_or("").size();
+    WriteFileWhole(files[0], players::EncodeRoster(changed).value_or(""));
+    WriteFileWhole(files[1], players::EncodeRoster(saved).value_or(""));
+    std::size_t rest = WorkingSetBytes();
+    std::size_t peak = rest;
     int turn = 0;
-    const double roster_open =
-        MedianMs(runs, [&] { operations.OpenRoster(++turn % 2 == 1 ? changed : saved, true); });
-    // The backup's work: the table read whole as saving the list reads it, its bytes made and
-    // written into the backup folder.
-    const double backup = MedianMs(runs, [&] {
-      const auto table = operations.ReadShownPlayers().players;
-      const std::optional<std::string> bytes = players::EncodeRoster(table);
-      if (bytes) WriteBackup(static_cast<std::int32_t>(game.id()), *bytes);
+    const double roster_open = MedianMs(runs, [&] {
+      const std::size_t before = WorkingSetBytes();
+      WorkingSetWatch watch;
+      OpenRosterFromFile(files[turn++ % 2], operations, true, nullptr);
+      const std::size_t highest = watch.Stop();
+      if (highest - before > peak - rest) {
+        rest = before;
+        peak = highest;
+      }
     });
+    const double roster_writes =
+        MedianMs(runs, [&] { operations.OpenRoster(turn++ % 2 == 0 ? changed : saved, true); });
+    for (const std::wstring& file : files) ::DeleteFileW(file.c_str());
+    // The backup before a process's first write: a paste that makes one, less a paste.
+    BackUpEveryWrite backing_up;
+    players::PlayerOperations backing_up_operations(state, box, search, backing_up);
+    ::SendMessageA(list, LB_SETCURSEL, 9, 0);
+    backing_up_operations.PlayerIndexOfItem();
+    backing_up_operations.CopyPlayer();
+    const double backup = MedianMs(runs, [&] { backing_up_operations.PastePlayer(true); }) - paste;
     std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %15.1f %15.1f %10.1f   (%zu records)\n",
                 count, fill, bare, fill / bare, find, find / fill, limit, bare / limit, fill / limit, copy, paste,
                 play_as, check, before_image, roster_save, roster_open, backup, bare_count);
+    std::printf("%-8s %15.1f %15.1f %18.1f %10.1f\n", "", roster_writes, static_cast<double>(peak - rest) / (1 << 20),
+                static_cast<double>(roster_bytes) / (1 << 20), static_cast<double>(rest) / (1 << 20));
     ::DestroyWindow(list);
   }
   return 0;

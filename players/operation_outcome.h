@@ -38,6 +38,7 @@ enum class RefusalReason : std::uint8_t {
   kNoPlayersListed,     // saving the list: the list shows no player
   kNoPlayerMatched,     // opening a roster: no record shows a player of the file
   kBackupNotWritten,    // the backup before a game process's first write could not be made
+  kRosterNotWritten,    // saving the list: the roster file could not be written
 };
 
 // What an undo or a redo took back or applied again.

@@ -53,9 +53,15 @@ class PlayerGameAccess {
   // A backup of the table before the first write into a game process, so that nothing is
   // changed without a way back beyond the tool's memory. True when `game` has one already.
   virtual bool BackedUp(const game::GameProcess& game) = 0;
-  // Keeps `players`, every player of `game`'s table, as its backup; false, keeping nothing,
-  // when the backup could not be written.
-  virtual bool KeepBackup(const game::GameProcess& game, const std::vector<RosterPlayer>& players) = 0;
+  // A new backup of `game`'s table: the roster file's bytes are written to it in order, and
+  // Keep makes it `game`'s backup; null when none can be begun. Destroyed without Keep, it
+  // leaves nothing behind.
+  class BackupWriting : public RosterByteSink {
+   public:
+    // Makes the file whole as `game`'s backup; false, keeping nothing, when it could not be.
+    virtual bool Keep() = 0;
+  };
+  virtual std::unique_ptr<BackupWriting> StartBackup(const game::GameProcess& game) = 0;
 };
 
 }  // namespace quorvane::players

@@ -88,22 +88,24 @@ class PlayerOperations {
   SelectedPlayerReading ReadSelectedPlayer();
 
   // Every player the list shows (after a find, the ones found), in table order, read through
-  // one session as a roster file holds them: the record's 152 dwords and both names as UTF-8.
-  // The list check covers each: when the table moved or a record no longer shows the player
-  // the list shows, nothing is given and the list is refilled; when any value cannot be read,
-  // nothing is given. The game is not written.
-  struct ShownPlayersReading {
-    Outcome outcome;
-    std::vector<RosterPlayer> players;
-  };
-  ShownPlayersReading ReadShownPlayers();
+  // one session as a roster file holds them (the record's 152 dwords and both names as UTF-8)
+  // and handed to `sink` as each is read, after their count. The list check covers each: when
+  // the table moved or a record no longer shows the player the list shows, the reading stops
+  // and the list is refilled; it stops too when a value cannot be read or the sink takes no
+  // more (kRosterNotWritten). What the sink was given then is no roster: a file being written
+  // must be thrown away. The game is not written.
+  Outcome ReadShownPlayers(RosterPlayerSink& sink);
 
-  // Writes each player of a roster file onto the record of the same number, as a paste writes
+  // Writes each player of a roster onto the record of the same number, as a paste writes
   // (the 148 pasted elements), when that record shows the same two names now (by text: a game
   // started again keeps its names elsewhere). A player whose record shows someone else or lies
   // past the listed table, or whose values cannot be read first, is skipped; one whose record
-  // already holds the file's values is left unwritten. The whole open is one undo entry. Refused
-  // without the game's window, on a stale list (refilled), or when no player matched.
+  // already holds the roster's values is left unwritten. The whole open is one undo entry,
+  // which keeps the values that changed. Refused without the game's window, on a stale list
+  // (refilled), or when no player matched. The players come from `source` a batch at a time,
+  // so that a roster of any size is never held whole.
+  Outcome OpenRoster(RosterPlayerSource& source, bool game_window_found);
+  // The same for the players of a list.
   Outcome OpenRoster(const std::vector<RosterPlayer>& roster, bool game_window_found);
 
   // Writes the selected player's index as 16 bits, low byte first, at the career player
@@ -188,8 +190,8 @@ class PlayerOperations {
   // The paste of PastePlayer and PasteValues onto record `index`, after their checks.
   Outcome PasteOnto(std::uint32_t index, const std::array<std::int32_t, kPlayerClipboardElements>& values);
   // Before the first write into the game `session` is open on: every player of its table, read
-  // as the game holds it now (record 0 up to the first without names), kept as its backup
-  // (PlayerGameAccess::KeepBackup). Nothing when the write may go ahead; why not when
+  // as the game holds it now (record 0 up to the first without names), written as a roster
+  // file into a backup (PlayerGameAccess::StartBackup) as each is read. Nothing when the write may go ahead; why not when
   // the backup could not be made.
   std::optional<RefusalReason> BackUpBeforeFirstWrite(GameSession& session);
   // Refills the list as it was last made (a find again with the box's current text).

@@ -1,14 +1,20 @@
 #include "players/roster_file.h"
 
+#include <array>
+#include <charconv>
 #include <utility>
 
 #include "players/file_fields.h"
 #include "players/strict_json.h"
+#include "text/utf8.h"
 
 namespace quorvane::players {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A writer hands its bytes on once its buffer holds this many.
+constexpr std::size_t kRosterBufferBytes = std::size_t{256} << 10;
 
 RosterHeaderReading HeaderRefused(RosterRefusal refusal) { return {std::nullopt, refusal}; }
 RosterPlayerReading PlayerRefused(RosterRefusal refusal) { return {std::nullopt, refusal}; }
@@ -23,12 +29,85 @@ std::optional<std::string> EncodeRosterHeader(std::size_t players) {
   return header.dump() + "\n";
 }
 
+void AppendInteger(std::string& out, std::int64_t value) {
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  out.append(digits.data(), end);
+}
+
+// A player line made by hand: the library's object model costs more than the whole table's
+// reads for 152 numbers a line. The bytes are those the library writes for the same fields in
+// the same order (compact, integers as plain digits); the names are written by the library, so
+// that their escapes stay its own.
+bool AppendRosterPlayer(std::string& out, const RosterPlayer& player) {
+  if (player.record >= kRosterMaxPlayers) return false;
+  if (!text::IsUtf8(player.player.name_a) || !text::IsUtf8(player.player.name_b)) return false;
+  out += "{\"record\":";
+  AppendInteger(out, player.record);
+  out += ",\"names\":{\"a\":";
+  out += StrictJson(player.player.name_a).dump();
+  out += ",\"b\":";
+  out += StrictJson(player.player.name_b).dump();
+  out += "},\"values\":[";
+  for (std::size_t k = 0; k < player.player.values.size(); ++k) {
+    if (k != 0) out += ',';
+    AppendInteger(out, player.player.values[k]);
+  }
+  out += "]}\n";
+  return true;
+}
+
 std::optional<std::string> EncodeRosterPlayer(const RosterPlayer& player) {
-  if (player.record >= kRosterMaxPlayers) return std::nullopt;
-  StrictJson line = StrictJson::object();
-  line["record"] = player.record;
-  if (!AddPlayerFields(line, player.player)) return std::nullopt;
-  return line.dump() + "\n";
+  std::string line;
+  if (!AppendRosterPlayer(line, player)) return std::nullopt;
+  return line;
+}
+
+bool RosterPlayerList::Next(std::vector<RosterPlayer>& players) {
+  players.clear();
+  for (; next_ < players_.size() && players.size() < batch_; ++next_) players.push_back(players_[next_]);
+  return !players.empty();
+}
+
+bool RosterFileWriter::Start(std::size_t players) {
+  if (started_ || failed_) return false;
+  started_ = true;
+  const std::optional<std::string> header = EncodeRosterHeader(players);
+  if (!header) {
+    failed_ = true;
+    return false;
+  }
+  announced_ = players;
+  buffer_.reserve(kRosterBufferBytes + kRosterMaxLineBytes);
+  buffer_ = *header;
+  return true;
+}
+
+bool RosterFileWriter::Add(const RosterPlayer& player) {
+  if (!started_ || failed_ || added_ >= announced_ || player.record < next_record_) {
+    failed_ = true;
+    return false;
+  }
+  const std::size_t size = buffer_.size();
+  if (!AppendRosterPlayer(buffer_, player)) {
+    buffer_.resize(size);
+    failed_ = true;
+    return false;
+  }
+  ++added_;
+  next_record_ = player.record + 1;
+  return buffer_.size() < kRosterBufferBytes || Flush();
+}
+
+bool RosterFileWriter::Finish() { return started_ && !failed_ && added_ == announced_ && Flush(); }
+
+bool RosterFileWriter::Flush() {
+  if (failed_ || !out_.Write(buffer_)) {
+    failed_ = true;
+    return false;
+  }
+  buffer_.clear();
+  return true;
 }
 
 RosterHeaderReading ReadRosterHeader(std::string_view line) {
@@ -95,9 +174,7 @@ std::optional<std::string> EncodeRoster(const std::vector<RosterPlayer>& players
   std::optional<std::string> bytes = EncodeRosterHeader(players.size());
   if (!bytes) return std::nullopt;
   for (const RosterPlayer& player : players) {
-    const std::optional<std::string> line = EncodeRosterPlayer(player);
-    if (!line) return std::nullopt;
-    *bytes += *line;
+    if (!AppendRosterPlayer(*bytes, player)) return std::nullopt;
   }
   return bytes;
 }

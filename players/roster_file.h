@@ -76,6 +76,95 @@ std::optional<std::string> EncodeRosterHeader(std::size_t players);
 // record is not below kRosterMaxPlayers. The writer writes the lines in ascending record order.
 std::optional<std::string> EncodeRosterPlayer(const RosterPlayer& player);
 
+// Where the players of a roster go as they are read from the game, in ascending records: a
+// file being written (RosterFileWriter), or a list.
+class RosterPlayerSink {
+ public:
+  virtual ~RosterPlayerSink() = default;
+  // Once, before the first player: how many players follow.
+  virtual bool Start(std::size_t players) = 0;
+  // The next player. False stops the reading: the sink can take no more.
+  virtual bool Add(const RosterPlayer& player) = 0;
+};
+
+// Where the players of a roster come from when it is written into the game: a file read a
+// piece at a time, or a list.
+class RosterPlayerSource {
+ public:
+  virtual ~RosterPlayerSource() = default;
+  // Replaces `players` with the roster's next players, in ascending records; false, with
+  // `players` empty, once there are no more.
+  virtual bool Next(std::vector<RosterPlayer>& players) = 0;
+};
+
+// The players of a list as a source, in batches of up to `batch` players.
+class RosterPlayerList final : public RosterPlayerSource {
+ public:
+  explicit RosterPlayerList(const std::vector<RosterPlayer>& players, std::size_t batch = 256)
+      : players_(players), batch_(batch == 0 ? 1 : batch) {}
+  bool Next(std::vector<RosterPlayer>& players) override;
+
+ private:
+  const std::vector<RosterPlayer>& players_;
+  std::size_t batch_;
+  std::size_t next_ = 0;
+};
+
+// The players handed to a sink, kept in a list.
+class RosterPlayerCollector final : public RosterPlayerSink {
+ public:
+  bool Start(std::size_t players) override {
+    players_.clear();
+    players_.reserve(players);
+    return true;
+  }
+  bool Add(const RosterPlayer& player) override {
+    players_.push_back(player);
+    return true;
+  }
+  const std::vector<RosterPlayer>& players() const { return players_; }
+
+ private:
+  std::vector<RosterPlayer> players_;
+};
+
+// Where a roster file's bytes go, in order.
+class RosterByteSink {
+ public:
+  virtual ~RosterByteSink() = default;
+  // False when the bytes could not be written; nothing more is written then.
+  virtual bool Write(std::string_view bytes) = 0;
+};
+
+// Writes a roster file one player at a time: each line is encoded as it comes into one buffer,
+// handed on whenever it holds a few hundred KB and then used again, so that a roster of any size
+// costs the same memory and no block the size of the whole file is ever made.
+class RosterFileWriter final : public RosterPlayerSink {
+ public:
+  explicit RosterFileWriter(RosterByteSink& out) : out_(out) {}
+
+  // The first line; false for more than kRosterMaxPlayers players or a second start.
+  bool Start(std::size_t players) override;
+  // The player's line; false, and nothing more taken, when it cannot be encoded
+  // (EncodeRosterPlayer), its record is not above the last one's, it is one more than
+  // announced, or the bytes could not be written.
+  bool Add(const RosterPlayer& player) override;
+  // Hands on what is buffered. True only when every player announced was added and every byte
+  // was written: anything less is not a roster file.
+  bool Finish();
+
+ private:
+  bool Flush();
+
+  RosterByteSink& out_;
+  std::string buffer_;
+  bool started_ = false;
+  bool failed_ = false;
+  std::size_t announced_ = 0;
+  std::size_t added_ = 0;
+  std::uint32_t next_record_ = 0;
+};
+
 // The whole file for `players` (ascending records): the first line, then one line per player;
 // nothing when a line cannot be encoded.
 std::optional<std::string> EncodeRoster(const std::vector<RosterPlayer>& players);

@@ -96,18 +96,17 @@ NamesAt ReadNames(GamePageReader& pages, const std::vector<std::optional<std::ui
 
 }  // namespace
 
-PlayerOperations::ShownPlayersReading PlayerOperations::ReadShownPlayers() {
-  if (state_.ShownRecords.empty()) return {Outcome::Refused(RefusalReason::kNoPlayersListed), {}};
+Outcome PlayerOperations::ReadShownPlayers(RosterPlayerSink& sink) {
+  if (state_.ShownRecords.empty()) return Outcome::Refused(RefusalReason::kNoPlayersListed);
   const std::unique_ptr<GameSession> session = game_.OpenSession();
   if (!TableStillListed(*session)) {
     RefillAsLastMade(*session);
-    return {Outcome::Refused(RefusalOfStaleList(*session)), {}};
+    return Outcome::Refused(RefusalOfStaleList(*session));
   }
+  if (!sink.Start(state_.ShownRecords.size())) return Outcome::Refused(RefusalReason::kRosterNotWritten);
   // Names are read through pages, each page once: the names of a table lie close together.
   GamePageReader pages(*session);
   RecordValuesReader table(*session, game_.PlayerTableBase(), game_.PlayerRecordSize());
-  std::vector<RosterPlayer> players;
-  players.reserve(state_.ShownRecords.size());
   for (const std::uint32_t record : state_.ShownRecords) {
     const auto values = table.Values(record);
     const NamesAt names = ReadNames(pages, values);
@@ -117,15 +116,15 @@ PlayerOperations::ShownPlayersReading PlayerOperations::ReadShownPlayers() {
     if (names.a_pointer != listed.name_a_pointer || names.b_pointer != listed.name_b_pointer ||
         FormatPlayerItemText(record, session->NameText(names.a), session->NameText(names.b)) != listed.item_text) {
       RefillAsLastMade(*session);
-      return {Outcome::Refused(RefusalOfStaleList(*session)), {}};
+      return Outcome::Refused(RefusalOfStaleList(*session));
     }
     std::optional<PlayerFileRecord> file = FileRecordOf(values, names.a, names.b);
-    if (!file) return {Outcome::Refused(RefusalReason::kValuesUnread), {}};
-    players.push_back({record, std::move(*file)});
+    if (!file) return Outcome::Refused(RefusalReason::kValuesUnread);
+    if (!sink.Add({record, std::move(*file)})) return Outcome::Refused(RefusalReason::kRosterNotWritten);
   }
   Outcome outcome;
-  outcome.count = players.size();
-  return {outcome, std::move(players)};
+  outcome.count = state_.ShownRecords.size();
+  return outcome;
 }
 
 std::optional<RefusalReason> PlayerOperations::BackUpBeforeFirstWrite(GameSession& session) {
@@ -133,24 +132,43 @@ std::optional<RefusalReason> PlayerOperations::BackUpBeforeFirstWrite(GameSessio
   // A game that is not open takes no write either; nothing to keep.
   if (!game || game_.BackedUp(*game)) return std::nullopt;
   // The table as the game holds it now, record 0 up to the first without names, as a fill
-  // reads it: the backup must give back what is there, whatever the list shows.
+  // reads it: the backup must give back what is there, whatever the list shows. Its length
+  // first, for the file's first line; the names' pages are read then, once.
   GamePageReader pages(session);
+  std::uint32_t length = 0;
+  {
+    RecordBlockReader pointers(session, pages, game_.PlayerTableBase(), game_.PlayerRecordSize());
+    for (; length < kRosterMaxPlayers; ++length) {
+      const auto a = static_cast<GameAddress>(pointers.ReadDword(length, kNameAElement).value_or(-1));
+      const auto b = static_cast<GameAddress>(pointers.ReadDword(length, kNameBElement).value_or(-1));
+      if (session.NameText(pages.Read(a, kNameReadBytes)).empty() &&
+          session.NameText(pages.Read(b, kNameReadBytes)).empty()) {
+        break;
+      }
+    }
+  }
+  const std::unique_ptr<PlayerGameAccess::BackupWriting> backup = game_.StartBackup(*game);
+  if (!backup) return RefusalReason::kBackupNotWritten;
+  RosterFileWriter writer(*backup);
+  if (!writer.Start(length)) return RefusalReason::kBackupNotWritten;
   RecordValuesReader records(session, game_.PlayerTableBase(), game_.PlayerRecordSize());
-  std::vector<RosterPlayer> table;
-  for (std::uint32_t record = 0; record < kRosterMaxPlayers; ++record) {
+  for (std::uint32_t record = 0; record < length; ++record) {
     const auto values = records.Values(record);
     const NamesAt names = ReadNames(pages, values);
-    if (session.NameText(names.a).empty() && session.NameText(names.b).empty()) break;
     // A backup that guessed a value would give back something the game never held.
     std::optional<PlayerFileRecord> file = FileRecordOf(values, names.a, names.b);
-    if (!file) return RefusalReason::kBackupNotWritten;
-    table.push_back({record, std::move(*file)});
+    if (!file || !writer.Add({record, std::move(*file)})) return RefusalReason::kBackupNotWritten;
   }
-  if (!game_.KeepBackup(*game, table)) return RefusalReason::kBackupNotWritten;
+  if (!writer.Finish() || !backup->Keep()) return RefusalReason::kBackupNotWritten;
   return std::nullopt;
 }
 
 Outcome PlayerOperations::OpenRoster(const std::vector<RosterPlayer>& roster, bool game_window_found) {
+  RosterPlayerList source(roster);
+  return OpenRoster(source, game_window_found);
+}
+
+Outcome PlayerOperations::OpenRoster(RosterPlayerSource& source, bool game_window_found) {
   if (!game_window_found) return Outcome::Refused(RefusalReason::kNoGame);
   const std::unique_ptr<GameSession> session = game_.OpenSession();
   if (!TableStillListed(*session)) {
@@ -159,51 +177,70 @@ Outcome PlayerOperations::OpenRoster(const std::vector<RosterPlayer>& roster, bo
   }
   WriteEntry entry{WriteKind::kRoster, IdentityOf(*session), std::nullopt, {}, {}, {}};
   Outcome outcome;
+  // Whether the game took each value that changes, in the order of entry.values.
   std::vector<bool> taken;
-  for (const RosterPlayer& player : roster) {
-    // Past the listed table there is no player the tool knows to write onto.
-    if (player.record >= state_.Listed.size()) {
-      ++outcome.skipped;
-      continue;
+  // Each record's names and values are read in blocks, as the fill reads the table, and
+  // every record is visited once (the roster's records ascend), so a block read before a
+  // write into one of its records is never used for that record again.
+  GamePageReader pages(*session);
+  RecordValuesReader table(*session, game_.PlayerTableBase(), game_.PlayerRecordSize());
+  std::vector<RosterPlayer> batch;
+  std::vector<game::GameValue> places;
+  std::vector<std::uint32_t> after;
+  while (source.Next(batch)) {
+    for (const RosterPlayer& player : batch) {
+      // Past the listed table there is no player the tool knows to write onto.
+      if (player.record >= state_.Listed.size()) {
+        ++outcome.skipped;
+        continue;
+      }
+      const auto values = table.Values(player.record);
+      const NamesAt names = ReadNames(pages, values);
+      if (Utf8FromUtf16Le(names.a) != player.player.name_a || Utf8FromUtf16Le(names.b) != player.player.name_b) {
+        ++outcome.skipped;
+        continue;
+      }
+      // A record whose values cannot be read first could not be given back: it is not written.
+      bool readable = true;
+      bool differs = false;
+      for (const std::uint8_t element : PastedElements()) {
+        readable = readable && values[element].has_value();
+        differs = differs || (values[element] && *values[element] != static_cast<std::uint32_t>(player.player.values[element]));
+      }
+      if (!readable) {
+        ++outcome.skipped;
+        continue;
+      }
+      if (!differs) {
+        ++outcome.unchanged;
+        continue;
+      }
+      if (entry.players.empty()) {
+        if (const auto why = BackUpBeforeFirstWrite(*session)) return Outcome::Refused(*why);
+      }
+      // The 148 values are written in their three runs, a transfer each; only those that
+      // change are kept to be taken back, so a roster that changes a few values of each
+      // player costs the history little.
+      const GameAddress address = RecordAddress(player.record);
+      places.clear();
+      after.clear();
+      for (const std::uint8_t element : PastedElements()) {
+        places.push_back({RecordElementAddress(address, element), 4});
+        after.push_back(static_cast<std::uint32_t>(player.player.values[element]));
+      }
+      const std::vector<bool> written = session->WriteValues(places, after);
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        const std::uint32_t before = *values[PastedElements()[i]];
+        if (before == after[i]) continue;
+        entry.values.push_back({places[i].address, 4, before, after[i]});
+        taken.push_back(written[i]);
+      }
+      entry.players.push_back(
+          {player.record, address,
+           {names.a_pointer, names.b_pointer,
+            FormatPlayerItemText(player.record, session->NameText(names.a), session->NameText(names.b))}});
+      ++outcome.count;
     }
-    NameUnits names;
-    const SeenPlayer now = SeeRecord(*session, player.record, &names);
-    if (Utf8FromUtf16Le(names.a) != player.player.name_a || Utf8FromUtf16Le(names.b) != player.player.name_b) {
-      ++outcome.skipped;
-      continue;
-    }
-    std::vector<game::GameValue> places;
-    std::vector<std::uint32_t> after;
-    for (const std::uint8_t element : PastedElements()) {
-      places.push_back({RecordElementAddress(now.record_address, element), 4});
-      after.push_back(static_cast<std::uint32_t>(player.player.values[element]));
-    }
-    const auto before = session->ReadValues(places);
-    bool readable = true;
-    bool differs = false;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      readable = readable && before[i].has_value();
-      differs = differs || (before[i] && *before[i] != after[i]);
-    }
-    // A record whose values cannot be read first could not be given back: it is not written.
-    if (!readable) {
-      ++outcome.skipped;
-      continue;
-    }
-    if (!differs) {
-      ++outcome.unchanged;
-      continue;
-    }
-    if (entry.players.empty()) {
-      if (const auto why = BackUpBeforeFirstWrite(*session)) return Outcome::Refused(*why);
-    }
-    const std::vector<bool> written = session->WriteValues(places, after);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      entry.values.push_back({places[i].address, 4, *before[i], after[i]});
-      taken.push_back(written[i]);
-    }
-    entry.players.push_back(now);
-    ++outcome.count;
   }
   if (outcome.count == 0 && outcome.unchanged == 0) {
     Outcome refused = Outcome::Refused(RefusalReason::kNoPlayerMatched);

@@ -58,13 +58,19 @@ std::wstring BackupFileName(const SYSTEMTIME& time, std::int32_t process_id) {
   return name;
 }
 
-DWORD WriteBackup(std::int32_t process_id, std::string_view roster) {
-  const std::wstring folder = BackupFolder(true);
-  if (folder.empty()) return ERROR_PATH_NOT_FOUND;
+BackupFile::BackupFile(std::int32_t process_id) : folder_(BackupFolder(true)) {
+  if (folder_.empty()) return;
   SYSTEMTIME now = {};
   ::GetLocalTime(&now);
-  const DWORD error = WriteFileWhole(folder + L"\\" + BackupFileName(now, process_id), roster);
-  if (error == 0) PruneBackups(folder);
+  writer_.emplace(folder_ + L"\\" + BackupFileName(now, process_id));
+}
+
+bool BackupFile::Write(std::string_view bytes) { return writer_ && writer_->Write(bytes); }
+
+DWORD BackupFile::Commit() {
+  if (!writer_) return ERROR_PATH_NOT_FOUND;
+  const DWORD error = writer_->Commit();
+  if (error == 0) PruneBackups(folder_);
   return error;
 }
 

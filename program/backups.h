@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
+
+#include "program/whole_file.h"
 
 namespace quorvane {
 
@@ -17,10 +20,21 @@ inline constexpr std::size_t kBackupsKept = 20;
 // local application data folder or it cannot be made.
 std::wstring BackupFolder(bool make);
 
-// Writes `roster` (a roster file's bytes) whole as a new backup of process `process_id`, then
-// deletes the oldest backups beyond kBackupsKept. 0, or the system's error code; nothing is
-// left half written.
-DWORD WriteBackup(std::int32_t process_id, std::string_view roster);
+// A new backup of process `process_id`, named by the time it is begun, written whole or not
+// at all (WholeFileWriter) into the backup folder, made when missing.
+class BackupFile {
+ public:
+  explicit BackupFile(std::int32_t process_id);
+  // Appends a roster file's bytes; false once any step has failed.
+  bool Write(std::string_view bytes);
+  // Makes the file whole, then deletes the oldest backups beyond kBackupsKept. 0, or the
+  // system's error code; nothing is left half written.
+  DWORD Commit();
+
+ private:
+  std::wstring folder_;
+  std::optional<WholeFileWriter> writer_;  // none without a folder
+};
 
 // The file name of a backup made at `time` of process `process_id`:
 // "backup-YYYYMMDD-HHMMSS-<id>.qvr", so that names sort by time.

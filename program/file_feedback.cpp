@@ -19,11 +19,15 @@ void TellInBox(std::wstring_view text, const char* gbk_title) {
   ::MessageBoxW(MainWindowPart(0), message.c_str(), WideFromGbk(gbk_title).c_str(), MB_OK | MB_ICONWARNING);
 }
 
+void SayFileNotWritten(const std::wstring& path, DWORD error, const char* gbk_title, const char* gbk_not_saved) {
+  ShowStatus(PlayerFileNotSavedText(GbkFromWide(SystemErrorText(error))));
+  TellInBox(WideFromGbk(gbk_not_saved) + L"\n\n" + path + L"\n" + SystemErrorText(error), gbk_title);
+}
+
 bool WriteFileOrSay(const std::wstring& path, std::string_view bytes, const char* gbk_title, const char* gbk_not_saved) {
   const DWORD error = WriteFileWhole(path, bytes);
   if (error == 0) return true;
-  ShowStatus(PlayerFileNotSavedText(GbkFromWide(SystemErrorText(error))));
-  TellInBox(WideFromGbk(gbk_not_saved) + L"\n\n" + path + L"\n" + SystemErrorText(error), gbk_title);
+  SayFileNotWritten(path, error, gbk_title, gbk_not_saved);
   return false;
 }
 

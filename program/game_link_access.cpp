@@ -7,6 +7,8 @@
 #include "program/backups.h"
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,11 +49,28 @@ bool GameLinkAccess::BackedUp(const game::GameProcess& game) {
   return std::find(processes.begin(), processes.end(), game) != processes.end();
 }
 
-bool GameLinkAccess::KeepBackup(const game::GameProcess& game, const std::vector<players::RosterPlayer>& players) {
-  const std::optional<std::string> roster = players::EncodeRoster(players);
-  if (!roster || WriteBackup(game.id, *roster) != 0) return false;
-  ProcessesBackedUp().push_back(game);
-  return true;
+namespace {
+
+// A backup file of a game process; once kept, the process counts as backed up.
+class BackupOfProcess : public players::PlayerGameAccess::BackupWriting {
+ public:
+  explicit BackupOfProcess(const game::GameProcess& game) : game_(game), file_(game.id) {}
+  bool Write(std::string_view bytes) override { return file_.Write(bytes); }
+  bool Keep() override {
+    if (file_.Commit() != 0) return false;
+    ProcessesBackedUp().push_back(game_);
+    return true;
+  }
+
+ private:
+  game::GameProcess game_;
+  BackupFile file_;
+};
+
+}  // namespace
+
+std::unique_ptr<players::PlayerGameAccess::BackupWriting> GameLinkAccess::StartBackup(const game::GameProcess& game) {
+  return std::make_unique<BackupOfProcess>(game);
 }
 
 bool GameWindowFound() { return game::Attachment.GameWindow > 0; }

@@ -17,7 +17,7 @@ class GameLinkAccess : public players::PlayerGameAccess {
   // Backups are files in the backup folder (backups.h); which processes have one is kept in
   // memory for the tool's run.
   bool BackedUp(const game::GameProcess& game) override;
-  bool KeepBackup(const game::GameProcess& game, const std::vector<players::RosterPlayer>& players) override;
+  std::unique_ptr<BackupWriting> StartBackup(const game::GameProcess& game) override;
 };
 
 // Whether the last attach found the game's window (paste and play-as write only then).

@@ -45,6 +45,16 @@ void ShowStatus(const std::string& text) {
   label->SetOwnProperty(TransLabel::kCaptionProperty, caption);
 }
 
+void ShowStatusNow(const std::string& text) {
+  ShowStatus(text);
+  Component* label = StatusLabel();
+  if (label == nullptr) return;
+  // The label is drawn over the window's background, so the window paints what is invalid of it
+  // and its children now, not when the operation has returned to the message loop.
+  const HWND parent = ::GetParent(label->hwnd());
+  ::RedrawWindow(parent != nullptr ? parent : label->hwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void ShowGameLink(const game::GameLink& link) {
   if (LinkShown() == link) return;
   LinkShown() = link;

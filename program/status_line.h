@@ -14,6 +14,9 @@ namespace quorvane {
 // Shows `text` (GBK); a text already shown is left alone, so a repeated one does not flicker.
 void ShowStatus(const std::string& text);
 
+// Shows `text` and paints it at once, for progress while an operation still runs.
+void ShowStatusNow(const std::string& text);
+
 // The game link as an attach found it. Shown when it differs from the link last shown (the
 // game found, gone, restarted, or its process not opened); the same link again leaves what
 // an operation said since.

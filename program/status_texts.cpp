@@ -47,6 +47,7 @@ std::string_view RefusalReasonText(RefusalReason reason) {
     case RefusalReason::kChangedSince: return "游戏此后改变了写入的数值或球员";
     case RefusalReason::kNoPlayersListed: return "列表里没有球员";
     case RefusalReason::kBackupNotWritten: return "无法先保存游戏球员表的备份，为了能恢复，没有改动游戏";
+    case RefusalReason::kRosterNotWritten: return "名单文件无法写入";
     case RefusalReason::kNoPlayerMatched: return "名单里没有与游戏中同一记录、同一姓名相符的球员";
   }
   return "";
@@ -137,6 +138,10 @@ std::string RosterOpenedText(std::string_view file_name, const Outcome& outcome)
   text += " 写入 " + Count(outcome.count) + " 名球员，跳过 " + Count(outcome.skipped) + " 名，" +
           Count(outcome.unchanged) + " 名未变。按 Ctrl+Z 撤销。";
   return text;
+}
+
+std::string RosterOpeningText(std::size_t taken, std::size_t total) {
+  return "正在写入名单：已处理 " + Count(taken) + " / " + Count(total) + " 名球员……";
 }
 
 std::string RosterRefusedText(std::size_t line) { return "未写入：名单文件第 " + Count(line) + " 行不对，没有写入任何球员。"; }

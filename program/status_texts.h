@@ -38,6 +38,8 @@ std::string PlayerFileNotSavedText(const players::Outcome& reading);
 std::string PlayerFileOpenedText(std::string_view file_name, const players::Outcome& outcome);
 // What opening the roster `file_name` onto the game did: players written, skipped, unchanged.
 std::string RosterOpenedText(std::string_view file_name, const players::Outcome& outcome);
+// While a roster is written: `taken` of its `total` players so far.
+std::string RosterOpeningText(std::size_t taken, std::size_t total);
 // A roster refused before anything was written, at its `line`.
 std::string RosterRefusedText(std::size_t line);
 // A file refused before anything was written.

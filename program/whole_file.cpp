@@ -10,24 +10,6 @@
 namespace quorvane {
 namespace {
 
-// A temporary file's name, and the file deleted when destroyed unless it was moved away.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(std::wstring path) : path_(std::move(path)) {}
-  ~TemporaryFile() {
-    if (!path_.empty()) ::DeleteFileW(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  const std::wstring& path() const { return path_; }
-  // The file is someone else's now (moved over the target): nothing to delete.
-  void Release() { path_.clear(); }
-
- private:
-  std::wstring path_;
-};
-
 // The folder part of `path`, without the last separator; "." for a bare file name.
 std::wstring FolderOf(const std::wstring& path) {
   const size_t last = path.find_last_of(L"\\/");
@@ -43,36 +25,62 @@ DWORD LastErrorOr(DWORD fallback) {
 
 }  // namespace
 
-DWORD WriteFileWhole(const std::wstring& path, std::string_view bytes) {
+WholeFileWriter::WholeFileWriter(std::wstring path) : path_(std::move(path)) {
   // Windows refuses to move a file over a read-only one; Wine moves it all the same. A file
   // the user made read-only is never replaced.
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) return ERROR_ACCESS_DENIED;
+  const DWORD attributes = ::GetFileAttributesW(path_.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    error_ = ERROR_ACCESS_DENIED;
+    return;
+  }
   // In the target's folder, so that the move is a rename on one volume and never a copy
   // that could stop half way.
   wchar_t temporary_name[MAX_PATH + 1] = {};
-  if (::GetTempFileNameW(FolderOf(path).c_str(), L"qvp", 0, temporary_name) == 0) {
-    return LastErrorOr(ERROR_CANNOT_MAKE);
+  if (::GetTempFileNameW(FolderOf(path_).c_str(), L"qvp", 0, temporary_name) == 0) {
+    error_ = LastErrorOr(ERROR_CANNOT_MAKE);
+    return;
   }
-  TemporaryFile temporary(temporary_name);
-  UniqueFile file(::CreateFileW(temporary.path().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return LastErrorOr(ERROR_OPEN_FAILED);
+  temporary_ = temporary_name;
+  file_ = UniqueFile(::CreateFileW(temporary_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                   nullptr));
+  if (!file_.valid()) error_ = LastErrorOr(ERROR_OPEN_FAILED);
+}
+
+WholeFileWriter::~WholeFileWriter() {
+  file_.Close();
+  if (!temporary_.empty()) ::DeleteFileW(temporary_.c_str());
+}
+
+bool WholeFileWriter::Write(std::string_view bytes) {
   size_t written = 0;
-  while (written < bytes.size()) {
+  while (error_ == 0 && written < bytes.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - written, 1u << 20));
     DWORD done = 0;
-    if (!::WriteFile(file.get(), bytes.data() + written, chunk, &done, nullptr)) return LastErrorOr(ERROR_WRITE_FAULT);
-    if (done == 0) return ERROR_DISK_FULL;
+    if (!::WriteFile(file_.get(), bytes.data() + written, chunk, &done, nullptr)) {
+      error_ = LastErrorOr(ERROR_WRITE_FAULT);
+    } else if (done == 0) {
+      error_ = ERROR_DISK_FULL;
+    }
     written += done;
   }
-  if (!::FlushFileBuffers(file.get())) return LastErrorOr(ERROR_WRITE_FAULT);
-  if (!file.Close()) return LastErrorOr(ERROR_WRITE_FAULT);
-  if (!::MoveFileExW(temporary.path().c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return LastErrorOr(ERROR_WRITE_FAULT);
+  return error_ == 0;
+}
+
+DWORD WholeFileWriter::Commit() {
+  if (error_ != 0) return error_;
+  if (!::FlushFileBuffers(file_.get())) return error_ = LastErrorOr(ERROR_WRITE_FAULT);
+  if (!file_.Close()) return error_ = LastErrorOr(ERROR_WRITE_FAULT);
+  if (!::MoveFileExW(temporary_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return error_ = LastErrorOr(ERROR_WRITE_FAULT);
   }
-  temporary.Release();
+  temporary_.clear();
   return 0;
+}
+
+DWORD WriteFileWhole(const std::wstring& path, std::string_view bytes) {
+  WholeFileWriter writer(path);
+  writer.Write(bytes);
+  return writer.Commit();
 }
 
 SmallFileReading ReadSmallFile(const std::wstring& path, std::size_t max_bytes) {
@@ -104,6 +112,41 @@ SmallFileReading ReadSmallFile(const std::wstring& path, std::size_t max_bytes) 
   }
   reading.bytes = std::move(bytes);
   return reading;
+}
+
+HeldFileReader::HeldFileReader(const std::wstring& path)
+    // Shares deleting, as ReadSmallFile does (a file just moved into place may still be held
+    // for it), but not writing.
+    : file_(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {
+  if (!file_.valid()) error_ = LastErrorOr(ERROR_OPEN_FAILED);
+}
+
+DWORD HeldFileReader::Rewind() {
+  if (error_ != 0) return error_;
+  LARGE_INTEGER start = {};
+  return ::SetFilePointerEx(file_.get(), start, nullptr, FILE_BEGIN) ? 0 : LastErrorOr(ERROR_SEEK);
+}
+
+DWORD HeldFileReader::NextPiece(std::string_view& piece) {
+  piece = {};
+  if (error_ != 0) return error_;
+  buffer_.resize(64 * 1024);
+  DWORD done = 0;
+  if (!::ReadFile(file_.get(), buffer_.data(), static_cast<DWORD>(buffer_.size()), &done, nullptr)) {
+    return LastErrorOr(ERROR_READ_FAULT);
+  }
+  piece = std::string_view(buffer_.data(), done);
+  return 0;
+}
+
+DWORD HeldFileReader::ReadAll(const std::function<bool(std::string_view)>& piece) {
+  if (const DWORD error = Rewind()) return error;
+  for (;;) {
+    std::string_view next;
+    if (const DWORD error = NextPiece(next)) return error;
+    if (next.empty() || !piece(next)) return 0;
+  }
 }
 
 DWORD ReadFileInPieces(const std::wstring& path, const std::function<bool(std::string_view)>& piece) {

@@ -85,6 +85,7 @@ TEST(StatusTexts, TheGameLinkAndPlayerFilesSayWhatHappened) {
   opened.unchanged = 27;
   EXPECT_EQ(RosterOpenedText("球员名单.qvr", opened), "已把 球员名单.qvr 写入 9 名球员，跳过 4 名，27 名未变。按 Ctrl+Z 撤销。");
   EXPECT_EQ(RosterRefusedText(12), "未写入：名单文件第 12 行不对，没有写入任何球员。");
+  EXPECT_EQ(RosterOpeningText(512, 20000), "正在写入名单：已处理 512 / 20000 名球员……");
   EXPECT_EQ(OutcomeText(StatusOperation::kUndo, Stepped(SteppedWrite::kRoster, "")), "已撤销：打开名单（0 名球员）。");
   EXPECT_EQ(PlayerFileNotSavedText(Outcome::Refused(RefusalReason::kValuesUnread)), "未保存：无法读取这个球员的全部数据。");
   EXPECT_EQ(PlayerFileOpenedText("record 3.qvp", Done("11. Bo Adams11")), "已把 record 3.qvp 写入 11. Bo Adams11。按 Ctrl+Z 撤销。");
@@ -96,7 +97,7 @@ TEST(StatusTexts, TheGameLinkAndPlayerFilesSayWhatHappened) {
 
 TEST(StatusTexts, EveryRefusalHasWordsOfItsOwn) {
   std::set<std::string> seen;
-  for (int reason = static_cast<int>(RefusalReason::kNoGame); reason <= static_cast<int>(RefusalReason::kBackupNotWritten);
+  for (int reason = static_cast<int>(RefusalReason::kNoGame); reason <= static_cast<int>(RefusalReason::kRosterNotWritten);
        ++reason) {
     const std::string text(RefusalReasonText(static_cast<RefusalReason>(reason)));
     EXPECT_FALSE(text.empty()) << reason;

@@ -5,6 +5,7 @@
 
 #include "game/player_table_chain.h"
 #include "players/player_record.h"
+#include "players/roster_reader.h"
 
 namespace quorvane::players {
 
@@ -238,6 +239,37 @@ void BuildPlayerTable(FakeGame& game, const std::vector<FakePlayer>& players) {
       game.PokeDword(RecordElementAddress(record, which), static_cast<std::int32_t>(name));
     }
   }
+}
+
+namespace {
+
+class FakeBackup : public PlayerGameAccess::BackupWriting {
+ public:
+  FakeBackup(FakeGame& fake, game::GameProcess game) : fake_(fake), game_(game) {}
+  bool Write(std::string_view bytes) override {
+    bytes_ += bytes;
+    return true;
+  }
+  bool Keep() override {
+    if (fake_.backup_fails) return false;
+    RosterReader reader;
+    std::vector<RosterPlayer> players;
+    if (!reader.Read(bytes_, players) || !reader.Finish(players)) return false;
+    fake_.backups.emplace_back(game_, std::move(players));
+    fake_.backup_files.push_back(bytes_);
+    return true;
+  }
+
+ private:
+  FakeGame& fake_;
+  game::GameProcess game_;
+  std::string bytes_;
+};
+
+}  // namespace
+
+std::unique_ptr<PlayerGameAccess::BackupWriting> FakeGame::StartBackup(const game::GameProcess& game) {
+  return std::make_unique<FakeBackup>(*this, game);
 }
 
 }  // namespace quorvane::players

@@ -41,11 +41,9 @@ class FakeGame : public PlayerGameAccess {
     }
     return false;
   }
-  bool KeepBackup(const game::GameProcess& game, const std::vector<RosterPlayer>& players) override {
-    if (backup_fails) return false;
-    backups.emplace_back(game, players);
-    return true;
-  }
+  // A backup the fake keeps in memory: its bytes are read back as a roster file when it is
+  // kept, so `backups` holds what the file gives back.
+  std::unique_ptr<BackupWriting> StartBackup(const game::GameProcess& game) override;
   // A session over one opening of the fake (counted in `openings` and `closings`), whose
   // names are decoded by NameText. It is open on {process_id, creation_time} as they are at
   // the opening, or on no game once the game has exited.
@@ -86,9 +84,10 @@ class FakeGame : public PlayerGameAccess {
   // values on its own; `attempts` keeps it.
   std::vector<Write> ValuesAsked() const;
 
-  // Every backup kept, in order: the game and its table's players.
+  // Every backup kept, in order: the game and its table's players as the file reads back.
   std::vector<std::pair<game::GameProcess, std::vector<RosterPlayer>>> backups;
   bool backup_fails = false;  // the backup cannot be written
+  std::vector<std::string> backup_files;  // every backup's bytes, as written
 
   // Where the last attach (or an operation's renewal) found the player table.
   GameAddress table_base = 0;

@@ -12,6 +12,7 @@
 #include "players/player_operations.h"
 #include "players/player_record.h"
 #include "tests/host/players/fake_game.h"
+#include "tests/host/players/shown_players.h"
 #include "tests/host/players/fake_list_box.h"
 
 namespace quorvane::players {
@@ -161,18 +162,18 @@ TEST_F(OperationOutcomeTest, EveryOperationSaysWhatItDidOrWhyItDidNothing) {
          return t.operations.ReadSelectedPlayer().outcome;
        },
        {K::kRefused, R::kValuesUnread, ""}},
-      {"save the list", [](OperationOutcomeTest& t) { return t.operations.ReadShownPlayers().outcome; },
+      {"save the list", [](OperationOutcomeTest& t) { return ReadShownPlayers(t.operations).outcome; },
        {K::kDone, R::kNone, "", 12}},
       {"save the list after a find",
-       [](OperationOutcomeTest& t) { t.search.content = "Adams1"; t.operations.FindPlayers(); return t.operations.ReadShownPlayers().outcome; },
+       [](OperationOutcomeTest& t) { t.search.content = "Adams1"; t.operations.FindPlayers(); return ReadShownPlayers(t.operations).outcome; },
        {K::kDone, R::kNone, "", 3}},
       {"save the list, nothing listed",
-       [](OperationOutcomeTest& t) { t.search.content = "Zed"; t.operations.FindPlayers(); return t.operations.ReadShownPlayers().outcome; },
+       [](OperationOutcomeTest& t) { t.search.content = "Zed"; t.operations.FindPlayers(); return ReadShownPlayers(t.operations).outcome; },
        {K::kRefused, R::kNoPlayersListed, ""}},
-      {"save the list, a stale list", [](OperationOutcomeTest& t) { t.SwapNames(); return t.operations.ReadShownPlayers().outcome; },
+      {"save the list, a stale list", [](OperationOutcomeTest& t) { t.SwapNames(); return ReadShownPlayers(t.operations).outcome; },
        {K::kRefused, R::kListStale, ""}},
       {"save the list, a value that cannot be read",
-       [](OperationOutcomeTest& t) { t.game.refused_reads.insert(Record(9) + 0x10); return t.operations.ReadShownPlayers().outcome; },
+       [](OperationOutcomeTest& t) { t.game.refused_reads.insert(Record(9) + 0x10); return ReadShownPlayers(t.operations).outcome; },
        {K::kRefused, R::kValuesUnread, ""}},
       {"undo, nothing written", [](OperationOutcomeTest& t) { return t.operations.UndoLastWrite(); },
        {K::kRefused, R::kNothingToUndo, ""}},
@@ -248,7 +249,7 @@ TEST_F(OperationOutcomeTest, APasteNamesTheCopiedPlayerAndAFindTheCountListed) {
 TEST_F(OperationOutcomeTest, SavingTheListGivesEveryShownPlayerWholeInTableOrderAndNothingWhenOneIsStale) {
   search.content = "Adams1";
   operations.FindPlayers();
-  const auto reading = operations.ReadShownPlayers();
+  const auto reading = ReadShownPlayers(operations);
   ASSERT_EQ(reading.players.size(), 3u);
   const std::uint32_t records[] = {1, 10, 11};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -263,7 +264,7 @@ TEST_F(OperationOutcomeTest, SavingTheListGivesEveryShownPlayerWholeInTableOrder
   // Record 10's name rewritten in place: the list no longer shows what the game holds.
   game.Poke(static_cast<GameAddress>(*game.PeekDword(Record(10))), FakeWideName("Adams99"));
   game.attempts.clear();
-  const auto stale = operations.ReadShownPlayers();
+  const auto stale = ReadShownPlayers(operations);
   EXPECT_TRUE(stale.players.empty());
   EXPECT_EQ(static_cast<int>(stale.outcome.reason), static_cast<int>(RefusalReason::kListStale));
   EXPECT_TRUE(game.attempts.empty()) << "saving wrote into the game";

@@ -169,6 +169,74 @@ TEST(RosterFile, ARoundTripKeepsEveryRecordValueAndNameExactly) {
   EXPECT_EQ(ReadRosterHeader(EncodeRosterHeader(kRosterMaxPlayers).value()).players, kRosterMaxPlayers);
 }
 
+// A sink that keeps the bytes and how many writes brought them, and can refuse from a given
+// write on.
+class BytesKept : public RosterByteSink {
+ public:
+  bool Write(std::string_view bytes) override {
+    if (writes_ == refuse_from_) return false;
+    ++writes_;
+    bytes_ += bytes;
+    return true;
+  }
+  std::string bytes_;
+  std::size_t writes_ = 0;
+  std::size_t refuse_from_ = static_cast<std::size_t>(-1);
+};
+
+TEST(RosterFile, TheWriterWritesTheSampleAndALargeRosterInPiecesAndNothingThatIsNoRoster) {
+  {
+    BytesKept kept;
+    RosterFileWriter writer(kept);
+    ASSERT_TRUE(writer.Start(3));
+    for (const RosterPlayer& player : SamplePlayers()) ASSERT_TRUE(writer.Add(player));
+    ASSERT_TRUE(writer.Finish());
+    EXPECT_EQ(kept.bytes_, SampleFile());
+  }
+  // Lines of about 1 KB each: the writer hands its buffer on several times, never a line cut.
+  std::vector<RosterPlayer> players;
+  for (std::uint32_t record = 0; record < 1200; ++record) {
+    RosterPlayer player = Player(record * 3, "A" + std::to_string(record), YAO, {});
+    for (std::size_t k = 0; k < player.player.values.size(); ++k) player.player.values[k] = kMin + static_cast<std::int32_t>(k + record);
+    players.push_back(player);
+  }
+  {
+    BytesKept kept;
+    RosterFileWriter writer(kept);
+    ASSERT_TRUE(writer.Start(players.size()));
+    for (const RosterPlayer& player : players) ASSERT_TRUE(writer.Add(player));
+    ASSERT_TRUE(writer.Finish());
+    EXPECT_EQ(kept.bytes_, EncodeRoster(players).value());
+    EXPECT_GT(kept.writes_, 2u);
+    EXPECT_LT(kept.writes_, 10u) << "a write per line";
+  }
+  // A sink that fails stops the writer; so do a record not above the last, one player more than
+  // announced, and a finish before every player announced came.
+  {
+    BytesKept kept;
+    kept.refuse_from_ = 1;
+    RosterFileWriter writer(kept);
+    ASSERT_TRUE(writer.Start(players.size()));
+    std::size_t added = 0;
+    while (added < players.size() && writer.Add(players[added])) ++added;
+    EXPECT_LT(added, players.size());
+    EXPECT_FALSE(writer.Finish());
+  }
+  const auto refused = [&](const std::vector<RosterPlayer>& added, std::size_t announced) {
+    BytesKept kept;
+    RosterFileWriter writer(kept);
+    bool taken = writer.Start(announced);
+    for (const RosterPlayer& player : added) taken = taken && writer.Add(player);
+    return !(taken && writer.Finish());
+  };
+  EXPECT_FALSE(refused({players[0], players[1]}, 2));
+  EXPECT_TRUE(refused({players[1], players[0]}, 2)) << "records descending";
+  EXPECT_TRUE(refused({players[1], players[1]}, 2)) << "a record twice";
+  EXPECT_TRUE(refused({players[0], players[1]}, 1)) << "more than announced";
+  EXPECT_TRUE(refused({players[0]}, 2)) << "fewer than announced";
+  EXPECT_TRUE(refused({Player(0, "\xC3", "", {})}, 1)) << "a name that is not UTF-8";
+}
+
 TEST(RosterFile, EveryRefusalHasItsReasonLineAndMessage) {
   const std::string sample = SampleFile();
   const std::vector<std::string> lines = SampleLines();

@@ -8,6 +8,7 @@
 #include "players/player_operations.h"
 #include "players/player_record.h"
 #include "tests/host/players/fake_game.h"
+#include "tests/host/players/shown_players.h"
 #include "tests/host/players/fake_list_box.h"
 
 namespace quorvane::players {
@@ -30,7 +31,7 @@ class RosterOpenTest : public ::testing::Test {
     return table;
   }
   std::vector<RosterPlayer> SaveList() {
-    auto reading = operations.ReadShownPlayers();
+    auto reading = ReadShownPlayers(operations);
     EXPECT_EQ(reading.players.size(), 12u);
     return reading.players;
   }
@@ -117,7 +118,7 @@ TEST(RosterSave, ALongTableIsReadInBlocksOfRecordsAndGivesWhatReadsOfEachRecordG
   PlayerOperations operations(state, list, search, game);
   operations.FillPlayerList();
   game.session_reads.clear();
-  const auto reading = operations.ReadShownPlayers();
+  const auto reading = ReadShownPlayers(operations);
   ASSERT_EQ(reading.players.size(), 600u);
   for (std::uint32_t n : {0u, 255u, 256u, 511u, 599u}) {
     SCOPED_TRACE(n);
@@ -127,6 +128,53 @@ TEST(RosterSave, ALongTableIsReadInBlocksOfRecordsAndGivesWhatReadsOfEachRecordG
   }
   // Three blocks of records and the names' pages, not a read per record.
   EXPECT_LT(game.session_reads.size(), 100u);
+}
+
+TEST(RosterOpen, ALongRosterIsCheckedInBlocksWrittenInThreeRunsAPlayerAndKeepsOnlyTheValuesThatChange) {
+  FakeGame game;
+  std::vector<FakePlayer> players;
+  for (int n = 0; n < 600; ++n) players.push_back({"A" + std::to_string(n), "B" + std::to_string(n)});
+  BuildPlayerTable(game, players);
+  game.Map(Record(601), 0x260 * 256);
+  PlayerState state;
+  FakeListBox list;
+  FakeSearchBox search;
+  PlayerOperations operations(state, list, search, game);
+  operations.FillPlayerList();
+  std::vector<RosterPlayer> roster = ReadShownPlayers(operations).players;
+  ASSERT_EQ(roster.size(), 600u);
+  for (RosterPlayer& player : roster) {
+    player.player.values[10] += 1;
+    player.player.values[100] -= 5;
+  }
+  const auto table = [&] {
+    std::vector<std::int32_t> dwords;
+    for (GameAddress a = Record(0); a < Record(600); a += 4) dwords.push_back(*game.PeekDword(a));
+    return dwords;
+  };
+  const std::vector<std::int32_t> before = table();
+  // A backup is already kept: its own reads are not the open's.
+  game.backups.emplace_back(game::GameProcess{game.process_id, game.creation_time}, std::vector<RosterPlayer>{});
+  game.session_reads.clear();
+  game.attempts.clear();
+  RosterPlayerList source(roster, 7);  // batches that end inside the blocks of records
+  const Outcome opened = operations.OpenRoster(source, true);
+  EXPECT_TRUE(opened.Done());
+  EXPECT_EQ(opened.count, 600u);
+  for (const std::uint32_t n : {0u, 6u, 7u, 255u, 256u, 599u}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(*game.PeekDword(Record(n) + 40), FakeRecordValue(n, 10) + 1);
+    EXPECT_EQ(*game.PeekDword(Record(n) + 400), FakeRecordValue(n, 100) - 5);
+  }
+  EXPECT_LT(game.session_reads.size(), 100u) << "a read per record";
+  EXPECT_EQ(game.attempts.size(), 600u * 3) << "each record's 148 values in its three runs";
+  // Two values changed in each record: the history keeps those, not all 148.
+  EXPECT_EQ(state.History.HeldValueBytes(), 600u * 2 * sizeof(WrittenValue));
+
+  EXPECT_EQ(operations.UndoLastWrite().stepped, SteppedWrite::kRoster);
+  EXPECT_EQ(table(), before);
+  operations.RedoLastWrite();
+  EXPECT_EQ(*game.PeekDword(Record(300) + 400), FakeRecordValue(300, 100) - 5);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "program/roster_file_opening.h"
+
+#include <string_view>
+#include <utility>
+
+namespace quorvane {
+
+RosterFileSource::RosterFileSource(HeldFileReader& file, std::function<void(std::size_t)> progress)
+    : file_(file), progress_(std::move(progress)) {
+  error_ = file_.Rewind();
+  if (error_ != 0) ended_ = cut_short_ = true;
+}
+
+bool RosterFileSource::Next(std::vector<players::RosterPlayer>& players) {
+  players.clear();
+  while (!ended_ && players.size() < kBatchPlayers) {
+    std::string_view piece;
+    error_ = file_.NextPiece(piece);
+    bool taken = error_ == 0;
+    if (taken && piece.empty()) {
+      ended_ = true;
+      taken = reader_.Finish(players);
+    } else if (taken) {
+      taken = reader_.Read(piece, players);
+    }
+    // The file was checked whole and nobody could write it since: a refusal now means it could
+    // not be read as before, and none of the batch is given.
+    if (!taken) {
+      players.clear();
+      ended_ = cut_short_ = true;
+    }
+  }
+  handed_out_ += players.size();
+  if (!players.empty() && progress_) progress_(handed_out_);
+  return !players.empty();
+}
+
+RosterFileOpening OpenRosterFromFile(const std::wstring& path, players::PlayerOperations& operations,
+                                     bool game_window_found,
+                                     const std::function<void(std::size_t, std::size_t)>& progress) {
+  RosterFileOpening opening;
+  HeldFileReader file(path);
+  // The whole file is read and checked before any player is written: a refused roster writes
+  // none. Its players are let go piece by piece.
+  players::RosterReader checker;
+  std::vector<players::RosterPlayer> players;
+  opening.error = file.ReadAll([&](std::string_view piece) {
+    const bool taken = checker.Read(piece, players);
+    players.clear();
+    return taken;
+  });
+  opening.refusal = checker.refusal();
+  if (opening.error != 0) {
+    opening.refusal = players::RosterRefusalAt{players::RosterRefusal::kUnreadable, 0};
+  } else if (!opening.refusal && !checker.Finish(players)) {
+    opening.refusal = checker.refusal();
+  }
+  if (opening.refusal) return opening;
+  const std::size_t total = checker.announced().value_or(0);
+  RosterFileSource source(file, [&](std::size_t taken) {
+    if (progress) progress(taken, total);
+  });
+  opening.outcome = operations.OpenRoster(source, game_window_found);
+  opening.cut_short = source.cut_short();
+  opening.error = source.error();
+  return opening;
+}
+
+}  // namespace quorvane

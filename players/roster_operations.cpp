@@ -94,6 +94,30 @@ NamesAt ReadNames(GamePageReader& pages, const std::vector<std::optional<std::ui
   return names;
 }
 
+// True when `units` (a name's UTF-16LE units as read) hold no character: unread, or a NUL
+// first. The names the fill shows are empty exactly then, with no conversion to make.
+bool NameUnitsEmpty(const ByteBuffer& units) { return units.size() < 2 || (units[0] == 0 && units[1] == 0); }
+
+// The pasted elements as runs of adjacent elements, [first, end): the transfers a paste makes.
+struct PastedRun {
+  std::uint32_t first;
+  std::uint32_t end;
+};
+const std::vector<PastedRun>& PastedRuns() {
+  static const std::vector<PastedRun> runs = [] {
+    std::vector<PastedRun> made;
+    for (const std::uint8_t element : PastedElements()) {
+      if (made.empty() || made.back().end != element) {
+        made.push_back({element, element + 1u});
+      } else {
+        ++made.back().end;
+      }
+    }
+    return made;
+  }();
+  return runs;
+}
+
 }  // namespace
 
 Outcome PlayerOperations::ReadShownPlayers(RosterPlayerSink& sink) {
@@ -141,10 +165,7 @@ std::optional<RefusalReason> PlayerOperations::BackUpBeforeFirstWrite(GameSessio
     for (; length < kRosterMaxPlayers; ++length) {
       const auto a = static_cast<GameAddress>(pointers.ReadDword(length, kNameAElement).value_or(-1));
       const auto b = static_cast<GameAddress>(pointers.ReadDword(length, kNameBElement).value_or(-1));
-      if (session.NameText(pages.Read(a, kNameReadBytes)).empty() &&
-          session.NameText(pages.Read(b, kNameReadBytes)).empty()) {
-        break;
-      }
+      if (NameUnitsEmpty(pages.Read(a, kNameReadBytes)) && NameUnitsEmpty(pages.Read(b, kNameReadBytes))) break;
     }
   }
   const std::unique_ptr<PlayerGameAccess::BackupWriting> backup = game_.StartBackup(*game);
@@ -218,19 +239,27 @@ Outcome PlayerOperations::OpenRoster(RosterPlayerSource& source, bool game_windo
       if (entry.players.empty()) {
         if (const auto why = BackUpBeforeFirstWrite(*session)) return Outcome::Refused(*why);
       }
-      // The 148 values are written in their three runs, a transfer each; only those that
-      // change are kept to be taken back, so a roster that changes a few values of each
-      // player costs the history little.
+      // The 148 values lie in three runs, each written in one transfer as a paste writes it,
+      // but only a run that changes: a run that already holds the roster's values would be
+      // written as it is. Only the values that change are kept to be taken back, so a roster
+      // that changes a few values of each player costs the history little.
       const GameAddress address = RecordAddress(player.record);
       places.clear();
       after.clear();
-      for (const std::uint8_t element : PastedElements()) {
-        places.push_back({RecordElementAddress(address, element), 4});
-        after.push_back(static_cast<std::uint32_t>(player.player.values[element]));
+      for (const PastedRun& run : PastedRuns()) {
+        bool run_differs = false;
+        for (std::uint32_t element = run.first; element < run.end; ++element) {
+          run_differs = run_differs || *values[element] != static_cast<std::uint32_t>(player.player.values[element]);
+        }
+        if (!run_differs) continue;
+        for (std::uint32_t element = run.first; element < run.end; ++element) {
+          places.push_back({RecordElementAddress(address, element), 4});
+          after.push_back(static_cast<std::uint32_t>(player.player.values[element]));
+        }
       }
       const std::vector<bool> written = session->WriteValues(places, after);
       for (std::size_t i = 0; i < places.size(); ++i) {
-        const std::uint32_t before = *values[PastedElements()[i]];
+        const std::uint32_t before = *values[(places[i].address - address) / 4];
         if (before == after[i]) continue;
         entry.values.push_back({places[i].address, 4, before, after[i]});
         taken.push_back(written[i]);

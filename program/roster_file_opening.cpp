@@ -4,6 +4,27 @@
 #include <utility>
 
 namespace quorvane {
+namespace {
+
+// The players of a roster short enough to be kept as it was checked, in batches, with progress.
+class HeldPlayers final : public players::RosterPlayerSource {
+ public:
+  HeldPlayers(const std::vector<players::RosterPlayer>& players, std::function<void(std::size_t)> progress)
+      : list_(players, RosterFileSource::kBatchPlayers), progress_(std::move(progress)) {}
+  bool Next(std::vector<players::RosterPlayer>& players) override {
+    const bool more = list_.Next(players);
+    handed_out_ += players.size();
+    if (more && progress_) progress_(handed_out_);
+    return more;
+  }
+
+ private:
+  players::RosterPlayerList list_;
+  std::function<void(std::size_t)> progress_;
+  std::size_t handed_out_ = 0;
+};
+
+}  // namespace
 
 RosterFileSource::RosterFileSource(HeldFileReader& file, std::function<void(std::size_t)> progress)
     : file_(file), progress_(std::move(progress)) {
@@ -41,25 +62,35 @@ RosterFileOpening OpenRosterFromFile(const std::wstring& path, players::PlayerOp
   RosterFileOpening opening;
   HeldFileReader file(path);
   // The whole file is read and checked before any player is written: a refused roster writes
-  // none. Its players are let go piece by piece.
+  // none. A roster of up to kHeldPlayers players is kept as it is checked (a few MB at most),
+  // so the usual one is read once; a longer one is let go piece by piece and read again.
   players::RosterReader checker;
-  std::vector<players::RosterPlayer> players;
+  std::vector<players::RosterPlayer> held;
+  bool too_many_to_hold = false;
   opening.error = file.ReadAll([&](std::string_view piece) {
-    const bool taken = checker.Read(piece, players);
-    players.clear();
+    const bool taken = checker.Read(piece, held);
+    if (held.size() > kHeldPlayers) too_many_to_hold = true;
+    if (too_many_to_hold) held.clear();
     return taken;
   });
   opening.refusal = checker.refusal();
   if (opening.error != 0) {
     opening.refusal = players::RosterRefusalAt{players::RosterRefusal::kUnreadable, 0};
-  } else if (!opening.refusal && !checker.Finish(players)) {
+  } else if (!opening.refusal && !checker.Finish(held)) {
     opening.refusal = checker.refusal();
   }
   if (opening.refusal) return opening;
   const std::size_t total = checker.announced().value_or(0);
-  RosterFileSource source(file, [&](std::size_t taken) {
+  const auto heard = [&](std::size_t taken) {
     if (progress) progress(taken, total);
-  });
+  };
+  if (!too_many_to_hold) {
+    HeldPlayers source(held, heard);
+    opening.outcome = operations.OpenRoster(source, game_window_found);
+    return opening;
+  }
+  held = {};
+  RosterFileSource source(file, heard);
   opening.outcome = operations.OpenRoster(source, game_window_found);
   opening.cut_short = source.cut_short();
   opening.error = source.error();

@@ -1,6 +1,7 @@
-// Opening a roster file onto the game: the file is read and checked whole first, holding one
-// line of it at a time, and then read again as the players written, a few hundred at a time,
-// so that a roster of any size is never held whole. Nobody may write the file meanwhile.
+// Opening a roster file onto the game: the file is read and checked whole first, and then its
+// players are written a few hundred at a time. A roster of up to kHeldPlayers players is kept
+// as it is checked; a longer one is read a second time, so that a roster of any size is never
+// held whole. Nobody may write the file meanwhile.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +20,9 @@
 #include "program/whole_file.h"
 
 namespace quorvane {
+
+// Players of a roster kept as it is checked (about 700 bytes each); a longer one is read twice.
+inline constexpr std::size_t kHeldPlayers = 4096;
 
 // The checked file read a second time, as a source of the players to write.
 class RosterFileSource final : public players::RosterPlayerSource {

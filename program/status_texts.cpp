@@ -136,7 +136,9 @@ std::string RosterOpenedText(std::string_view file_name, const Outcome& outcome)
   std::string text = "已把 ";
   text += file_name;
   text += " 写入 " + Count(outcome.count) + " 名球员，跳过 " + Count(outcome.skipped) + " 名，" +
-          Count(outcome.unchanged) + " 名未变。按 Ctrl+Z 撤销。";
+          Count(outcome.unchanged) + " 名未变。";
+  // Every record already held the roster: nothing was written, so there is nothing to take back.
+  if (outcome.count != 0) text += "按 Ctrl+Z 撤销。";
   return text;
 }
 

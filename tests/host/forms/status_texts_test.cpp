@@ -84,6 +84,9 @@ TEST(StatusTexts, TheGameLinkAndPlayerFilesSayWhatHappened) {
   opened.skipped = 4;
   opened.unchanged = 27;
   EXPECT_EQ(RosterOpenedText("球员名单.qvr", opened), "已把 球员名单.qvr 写入 9 名球员，跳过 4 名，27 名未变。按 Ctrl+Z 撤销。");
+  Outcome unchanged;
+  unchanged.unchanged = 40;
+  EXPECT_EQ(RosterOpenedText("球员名单.qvr", unchanged), "已把 球员名单.qvr 写入 0 名球员，跳过 0 名，40 名未变。");
   EXPECT_EQ(RosterRefusedText(12), "未写入：名单文件第 12 行不对，没有写入任何球员。");
   EXPECT_EQ(RosterOpeningText(512, 20000), "正在写入名单：已处理 512 / 20000 名球员……");
   EXPECT_EQ(OutcomeText(StatusOperation::kUndo, Stepped(SteppedWrite::kRoster, "")), "已撤销：打开名单（0 名球员）。");

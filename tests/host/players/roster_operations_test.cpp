@@ -167,7 +167,7 @@ TEST(RosterOpen, ALongRosterIsCheckedInBlocksWrittenInThreeRunsAPlayerAndKeepsOn
     EXPECT_EQ(*game.PeekDword(Record(n) + 400), FakeRecordValue(n, 100) - 5);
   }
   EXPECT_LT(game.session_reads.size(), 100u) << "a read per record";
-  EXPECT_EQ(game.attempts.size(), 600u * 3) << "each record's 148 values in its three runs";
+  EXPECT_EQ(game.attempts.size(), 600u * 2) << "the two runs that change of each record, a transfer each";
   // Two values changed in each record: the history keeps those, not all 148.
   EXPECT_EQ(state.History.HeldValueBytes(), 600u * 2 * sizeof(WrittenValue));
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -142,7 +143,7 @@ class PlayerFiles : public ToolAgainstStandin {
     folder_ = FullPath(L"player-file-test-球员文件夹");
     RemoveFolder();
     ASSERT_TRUE(::CreateDirectoryW(folder_.c_str(), nullptr));
-    StartListed(L"--players 40", kPlayers);
+    StartListed(L"--players " + std::to_wstring(players_), players_);
   }
   void TearDown() override {
     ToolAgainstStandin::TearDown();
@@ -242,6 +243,7 @@ class PlayerFiles : public ToolAgainstStandin {
   }
 
   std::wstring folder_;
+  uint32_t players_ = kPlayers;
 };
 
 TEST_F(PlayerFiles, Record3SavedAndOpenedOntoRecord11IsAPasteOf3Onto11AndCtrlZGivesTheTableBack) {
@@ -352,6 +354,51 @@ TEST_F(PlayerFiles, ASavedRosterOpenedGivesTheTableBackAndCtrlZTheStateBeforeAnd
   auto expected = moved;
   expected[11] = before[11];
   EXPECT_EQ(Table(), expected);
+}
+
+// A roster long enough that opening it takes a while.
+class LongRosterFile : public PlayerFiles {
+ protected:
+  LongRosterFile() { players_ = 5000; }
+};
+
+TEST_F(LongRosterFile, OpeningItShowsOnTheStatusLineHowFarItHasComeWhileItRuns) {
+  Activate();
+  PressKeyWith({VK_CONTROL, VK_SHIFT}, 'S');
+  const std::wstring path = In(L"long.qvr");
+  SaveInDialog(path);
+  ASSERT_TRUE(tool_.WaitForStatus(L"已保存到 long.qvr：5000 名球员。", 60000)) << ::testing::PrintToString(tool_.StatusText());
+  Activate();
+  PressKeyWith({VK_CONTROL, VK_SHIFT}, 'O');
+  HWND dialog = WaitForFileDialog();
+  ASSERT_NE(dialog, nullptr) << "no Open dialog";
+  ASSERT_TRUE(ChooseInDialog(dialog, path));
+  // The tool is busy writing, so its window text is read as the system keeps it, without a
+  // message the tool would answer only once it is done.
+  const HWND status = tool_.Control(kStatusLine);
+  const DWORD start = ::GetTickCount();
+  std::set<std::wstring> seen;
+  const std::wstring done = L"已把 long.qvr 写入 0 名球员，跳过 0 名，5000 名未变。";
+  ASSERT_TRUE(WaitUntil(PatientWait(120000), [&] {
+    wchar_t text[256] = {};
+    ::GetWindowTextW(status, text, 256);
+    seen.insert(text);
+    return std::wstring(text) == done;
+  })) << ::testing::PrintToString(tool_.StatusText());
+  const DWORD took = ::GetTickCount() - start;
+  std::vector<std::wstring> progress;
+  for (const std::wstring& text : seen) {
+    if (text.rfind(L"正在写入名单：已处理 ", 0) == 0) progress.push_back(text);
+  }
+  // A few times a second: an open that took a second or more showed how far it had come.
+  if (took >= 1500) {
+    EXPECT_FALSE(progress.empty()) << "no progress in " << took << " ms";
+  }
+  for (const std::wstring& text : progress) {
+    EXPECT_NE(text.find(L" / 5000 名球员……"), std::wstring::npos) << ::testing::PrintToString(text);
+  }
+  RecordProperty("open_ms", static_cast<int>(took));
+  RecordProperty("progress_texts", static_cast<int>(progress.size()));
 }
 
 // The tool's backups of process `process`, by full path, oldest first.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 #include "players/file_fields.h"
@@ -19,7 +20,78 @@ constexpr std::size_t kRosterBufferBytes = std::size_t{256} << 10;
 RosterHeaderReading HeaderRefused(RosterRefusal refusal) { return {std::nullopt, refusal}; }
 RosterPlayerReading PlayerRefused(RosterRefusal refusal) { return {std::nullopt, refusal}; }
 
+// Reads the plain form of a player line from its start to its end; any step that meets
+// something else fails, and the line goes to the JSON library instead.
+class PlainLine {
+ public:
+  explicit PlainLine(std::string_view line) : line_(line) {}
+
+  bool Literal(std::string_view text) {
+    if (line_.substr(at_, text.size()) != text) return false;
+    at_ += text.size();
+    return true;
+  }
+  // An integer in its shortest form ("-0" and leading zeros are not), of at most ten digits.
+  bool Integer(std::int64_t& value) {
+    const bool negative = at_ < line_.size() && line_[at_] == '-';
+    if (negative) ++at_;
+    const std::size_t first = at_;
+    value = 0;
+    while (at_ < line_.size() && line_[at_] >= '0' && line_[at_] <= '9' && at_ - first < 10) {
+      value = value * 10 + (line_[at_] - '0');
+      ++at_;
+    }
+    const std::size_t digits = at_ - first;
+    if (digits == 0 || (at_ < line_.size() && line_[at_] >= '0' && line_[at_] <= '9')) return false;
+    if (line_[first] == '0' && (digits > 1 || negative)) return false;
+    if (negative) value = -value;
+    return true;
+  }
+  // A string without escapes or control characters (the line is UTF-8 already).
+  bool String(std::string& value) {
+    if (!Literal("\"")) return false;
+    const std::size_t first = at_;
+    while (at_ < line_.size() && line_[at_] != '"') {
+      const auto c = static_cast<unsigned char>(line_[at_]);
+      if (c == '\\' || c < 0x20) return false;
+      ++at_;
+    }
+    if (at_ == line_.size()) return false;
+    value.assign(line_.substr(first, at_ - first));
+    ++at_;
+    return true;
+  }
+  bool AtEnd() const { return at_ == line_.size(); }
+
+ private:
+  std::string_view line_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace
+
+std::optional<RosterPlayer> ReadPlainRosterPlayer(std::string_view line, std::uint32_t lowest_record) {
+  PlainLine plain(line);
+  RosterPlayer player;
+  std::int64_t record = 0;
+  if (!plain.Literal("{\"record\":") || !plain.Integer(record)) return std::nullopt;
+  if (record < lowest_record || record >= kRosterMaxPlayers) return std::nullopt;
+  player.record = static_cast<std::uint32_t>(record);
+  if (!plain.Literal(",\"names\":{\"a\":") || !plain.String(player.player.name_a) || !plain.Literal(",\"b\":") ||
+      !plain.String(player.player.name_b) || !plain.Literal("},\"values\":[")) {
+    return std::nullopt;
+  }
+  for (std::size_t k = 0; k < player.player.values.size(); ++k) {
+    std::int64_t value = 0;
+    if ((k != 0 && !plain.Literal(",")) || !plain.Integer(value)) return std::nullopt;
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+      return std::nullopt;
+    }
+    player.player.values[k] = static_cast<std::int32_t>(value);
+  }
+  if (!plain.Literal("]}") || !plain.AtEnd()) return std::nullopt;
+  return player;
+}
 
 std::optional<std::string> EncodeRosterHeader(std::size_t players) {
   if (players > kRosterMaxPlayers) return std::nullopt;
@@ -139,6 +211,15 @@ RosterHeaderReading ReadRosterHeader(std::string_view line) {
 }
 
 RosterPlayerReading ReadRosterPlayer(std::string_view line, std::uint32_t lowest_record) {
+  if (line.size() <= kRosterMaxLineBytes && IsTextWithoutNul(line)) {
+    if (std::optional<RosterPlayer> plain = ReadPlainRosterPlayer(line, lowest_record)) {
+      return {std::move(*plain), RosterRefusal::kNotPlayerLine};
+    }
+  }
+  return ReadRosterPlayerThroughLibrary(line, lowest_record);
+}
+
+RosterPlayerReading ReadRosterPlayerThroughLibrary(std::string_view line, std::uint32_t lowest_record) {
   if (line.size() > kRosterMaxLineBytes) return PlayerRefused(RosterRefusal::kLineTooLong);
   if (!IsTextWithoutNul(line)) return PlayerRefused(RosterRefusal::kNotUtf8);
   // The parser skips a byte order mark at the start of any text it is given; in a roster only

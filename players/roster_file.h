@@ -187,6 +187,15 @@ struct RosterPlayerReading {
   RosterRefusal refusal = RosterRefusal::kNotPlayerLine;  // meaningful without a player
 };
 
+// The two ways ReadRosterPlayer reads a line, apart for tests. A line exactly as this program
+// writes one (the fields in order, no white space, names without escapes or control characters,
+// every number in its shortest form and in range) is read directly, without the JSON library,
+// with the same result the library gives; nothing for any other line. It takes the length and
+// the text as ReadRosterPlayer checked them first (UTF-8 without NUL). Any line, checked as
+// ReadRosterPlayer checks it but never read directly, through the library.
+std::optional<RosterPlayer> ReadPlainRosterPlayer(std::string_view line, std::uint32_t lowest_record);
+RosterPlayerReading ReadRosterPlayerThroughLibrary(std::string_view line, std::uint32_t lowest_record);
+
 // Reads a player line, without its "\n", whose record must be `lowest_record` or above. The
 // first problem found is the reason, in this order: the length (kLineTooLong), the text
 // (kNotUtf8), a byte order mark and the JSON (kNotPlayerLine), "record" (kNotPlayerLine,

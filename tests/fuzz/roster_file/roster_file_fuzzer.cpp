@@ -3,7 +3,8 @@
 // feeds give the same players or the same refusal on the same line, a line the input has; a
 // roster it takes comes from UTF-8 text without a NUL byte, in lines no longer than the cap in
 // which no key stands twice in one object, and is one the writer writes back to lines that
-// read as the same players. The sanitizers catch every read out of bounds.
+// read as the same players. A line read directly, without the JSON library, reads through the
+// library as the same player. The sanitizers catch every read out of bounds.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,17 @@ std::vector<std::string_view> CutBeforeEachNewline(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quorvane::players;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  for (std::string_view rest = bytes; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    const bool checked_first = line.size() <= kRosterMaxLineBytes && line.find('\0') == std::string_view::npos &&
+                               quorvane::text::IsUtf8(line);
+    if (const auto plain = checked_first ? ReadPlainRosterPlayer(line, 0) : std::nullopt) {
+      const RosterPlayerReading library = ReadRosterPlayerThroughLibrary(line, 0);
+      Require(library.player.has_value() && *library.player == *plain);
+    }
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   const Outcome whole = Read({bytes});
   const Outcome by_line = Read(CutBeforeEachNewline(bytes));
   Require(by_line.players == whole.players && by_line.refusal.has_value() == whole.refusal.has_value());

@@ -169,6 +169,50 @@ TEST(RosterFile, ARoundTripKeepsEveryRecordValueAndNameExactly) {
   EXPECT_EQ(ReadRosterHeader(EncodeRosterHeader(kRosterMaxPlayers).value()).players, kRosterMaxPlayers);
 }
 
+TEST(RosterFile, ALineAsThisProgramWritesItIsReadDirectlyAndEveryOtherGoesToTheLibraryWithTheSameResult) {
+  const std::string plain = SampleLines()[1];  // record 3, a name in Chinese, both ends of the range
+  const auto with_values = [&](const std::string& replaced, const std::string& by) {
+    std::string line = plain;
+    line.replace(line.find(replaced), replaced.size(), by);
+    return line;
+  };
+  struct Case {
+    const char* what;
+    std::string line;
+    bool read_directly;
+  };
+  const Case cases[] = {
+      {"as written", plain, true},
+      {"another record", with_values("\"record\":3", "\"record\":65535"), true},
+      {"a record past the limit", with_values("\"record\":3", "\"record\":65536"), false},
+      {"a record below the last", with_values("\"record\":3", "\"record\":1"), false},
+      {"a negative record", with_values("\"record\":3", "\"record\":-3"), false},
+      {"a space after a colon", with_values("\"record\":3", "\"record\": 3"), false},
+      {"a leading zero", with_values("\"record\":3", "\"record\":03"), false},
+      {"minus zero", with_values("[86507520,", "[-0,"), false},
+      {"a value past the range", with_values("2147483647", "2147483648"), false},
+      {"a value of eleven digits", with_values("2147483647", "21474836470"), false},
+      {"a fraction", with_values("2147483647", "2147483647.0"), false},
+      {"an escape in a name", with_values("\"a\":\"Yao\"", "\"a\":\"Y\\u0061o\""), false},
+      {"the names' keys swapped", with_values("\"a\":\"Yao\",\"b\"", "\"b\":\"Yao\",\"a\""), false},
+      {"one value short", with_values(",608]", "]"), false},
+      {"one value more", with_values(",608]", ",608,1]"), false},
+      {"a field after the values", with_values("608]}", "608],\"x\":1}"), false},
+      {"cut short", plain.substr(0, plain.size() - 1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReadPlainRosterPlayer(c.line, 2).has_value(), c.read_directly);
+    const RosterPlayerReading read = ReadRosterPlayer(c.line, 2);
+    const RosterPlayerReading library = ReadRosterPlayerThroughLibrary(c.line, 2);
+    EXPECT_EQ(read.player, library.player);
+    if (!library.player) {
+      EXPECT_EQ(read.refusal, library.refusal);
+    }
+  }
+  EXPECT_EQ(ReadPlainRosterPlayer(plain, 2), SamplePlayers()[0]);
+}
+
 // A sink that keeps the bytes and how many writes brought them, and can refuse from a given
 // write on.
 class BytesKept : public RosterByteSink {

@@ -107,6 +107,21 @@ void AppendInteger(std::string& out, std::int64_t value) {
   out.append(digits.data(), end);
 }
 
+// A name as a JSON string: as it stands between quotes when nothing in it needs an escape (the
+// library escapes only quotes, backslashes and control characters, and leaves UTF-8 as it is);
+// otherwise written by the library.
+void AppendName(std::string& out, const std::string& name) {
+  for (const char c : name) {
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) {
+      out += StrictJson(name).dump();
+      return;
+    }
+  }
+  out += '"';
+  out += name;
+  out += '"';
+}
+
 // A player line made by hand: the library's object model costs more than the whole table's
 // reads for 152 numbers a line. The bytes are those the library writes for the same fields in
 // the same order (compact, integers as plain digits); the names are written by the library, so
@@ -117,14 +132,21 @@ bool AppendRosterPlayer(std::string& out, const RosterPlayer& player) {
   out += "{\"record\":";
   AppendInteger(out, player.record);
   out += ",\"names\":{\"a\":";
-  out += StrictJson(player.player.name_a).dump();
+  AppendName(out, player.player.name_a);
   out += ",\"b\":";
-  out += StrictJson(player.player.name_b).dump();
+  AppendName(out, player.player.name_b);
   out += "},\"values\":[";
+  // The values straight into room made for the longest they can be (11 characters and a comma
+  // each), which is given back after.
+  const std::size_t start = out.size();
+  out.resize(start + player.player.values.size() * 12);
+  char* next = out.data() + start;
+  char* const end = out.data() + out.size();
   for (std::size_t k = 0; k < player.player.values.size(); ++k) {
-    if (k != 0) out += ',';
-    AppendInteger(out, player.player.values[k]);
+    if (k != 0) *next++ = ',';
+    next = std::to_chars(next, end, player.player.values[k]).ptr;
   }
+  out.resize(static_cast<std::size_t>(next - out.data()));
   out += "]}\n";
   return true;
 }

@@ -169,6 +169,9 @@ class PlayerOperations {
   // True when `player`'s record lies where it did and shows the same name pointers and
   // item text now.
   bool StillShows(GameSession& session, const SeenPlayer& player);
+  // True when every one of `players` (ascending records, as a roster's entry keeps them) still
+  // shows as StillShows checks it, read in blocks.
+  bool AllStillShow(GameSession& session, const std::vector<SeenPlayer>& players);
   // Follows the pointer chain to the table again (the attachment keeps the result) and
   // returns true when the table lies where the last fill found it and that fill did not
   // refuse it.

@@ -5,7 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "players/game_block_reads.h"
+#include "players/player_item_text.h"
 #include "players/player_operations.h"
+#include "players/player_record.h"
 
 namespace quorvane::players {
 
@@ -50,13 +53,30 @@ std::optional<RefusalReason> PlayerOperations::EntryRefusal(GameSession& session
   // nobody to check; its value alone decides.
   const std::optional<SeenPlayer>& player = undo ? entry.before : std::optional<SeenPlayer>(entry.after);
   if (player && !StillShows(session, *player)) return RefusalReason::kListStale;
-  for (const SeenPlayer& written : entry.players) {
-    if (!StillShows(session, written)) return RefusalReason::kListStale;
-  }
+  if (!AllStillShow(session, entry.players)) return RefusalReason::kListStale;
   // A value the game changed since is the game's own now; one still as it was before is a
   // write that was refused or cut short, and is taken back all the same.
   if (!AllHold(session.ReadValues(PlacesOf(entry)), entry, undo, true)) return RefusalReason::kChangedSince;
   return std::nullopt;
+}
+
+bool PlayerOperations::AllStillShow(GameSession& session, const std::vector<SeenPlayer>& players) {
+  // As StillShows for each, but the name pointers read in blocks of records and the names
+  // through pages, as the fill reads them: a roster's entry may hold every player of the table.
+  GamePageReader pages(session);
+  RecordBlockReader pointers(session, pages, game_.PlayerTableBase(), game_.PlayerRecordSize());
+  for (const SeenPlayer& player : players) {
+    if (RecordAddress(player.record) != player.record_address) return false;
+    // A failed pointer read gives -1, and the name read there fails in turn: the name is empty.
+    const auto name_a_pointer = static_cast<GameAddress>(pointers.ReadDword(player.record, kNameAElement).value_or(-1));
+    const auto name_b_pointer = static_cast<GameAddress>(pointers.ReadDword(player.record, kNameBElement).value_or(-1));
+    if (name_a_pointer != player.listed.name_a_pointer || name_b_pointer != player.listed.name_b_pointer) return false;
+    const std::string item_text =
+        FormatPlayerItemText(player.record, session.NameText(pages.Read(name_a_pointer, kNameReadBytes)),
+                             session.NameText(pages.Read(name_b_pointer, kNameReadBytes)));
+    if (item_text != player.listed.item_text) return false;
+  }
+  return true;
 }
 
 void PlayerOperations::SelectShownRecord(std::uint32_t record) {

@@ -2,6 +2,7 @@
 // saved from as one undo entry, and only players whose record shows their names now are written.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,19 @@ class RosterOpenTest : public ::testing::Test {
     auto reading = ReadShownPlayers(operations);
     EXPECT_EQ(reading.players.size(), 12u);
     return reading.players;
+  }
+  // Opens a roster that changes every record, lets the game `change`, and expects Ctrl+Z to
+  // write nothing: a player of the roster no longer shows where it was written.
+  void ExpectUndoRefusedAfter(const std::function<void()>& change) {
+    std::vector<RosterPlayer> roster = SaveList();
+    for (RosterPlayer& player : roster) player.player.values[10] += 1;
+    ASSERT_EQ(operations.OpenRoster(roster, true).count, 12u);
+    change();
+    const std::vector<std::int32_t> opened = Table();
+    game.attempts.clear();
+    EXPECT_EQ(static_cast<int>(operations.UndoLastWrite().reason), static_cast<int>(RefusalReason::kListStale));
+    EXPECT_TRUE(game.attempts.empty());
+    EXPECT_EQ(Table(), opened);
   }
 
   PlayerState state;
@@ -104,6 +118,21 @@ TEST_F(RosterOpenTest, OnlyPlayersWhoseRecordShowsTheirNamesNowAreWritten) {
   EXPECT_EQ(static_cast<int>(none.reason), static_cast<int>(RefusalReason::kNoPlayerMatched));
   EXPECT_TRUE(game.attempts.empty());
   EXPECT_EQ(static_cast<int>(operations.OpenRoster(roster, false).reason), static_cast<int>(RefusalReason::kNoGame));
+}
+
+TEST_F(RosterOpenTest, AnUndoOfARosterWritesNothingOnceTwoOfItsPlayersSwappedRecords) {
+  ExpectUndoRefusedAfter([this] {
+    for (GameAddress offset : {0u, 4u}) {
+      const std::int32_t held = *game.PeekDword(Record(7) + offset);
+      game.PokeDword(Record(7) + offset, *game.PeekDword(Record(8) + offset));
+      game.PokeDword(Record(8) + offset, held);
+    }
+  });
+}
+
+TEST_F(RosterOpenTest, AnUndoOfARosterWritesNothingOnceItsLastPlayersNameWasRewrittenInPlace) {
+  ExpectUndoRefusedAfter(
+      [this] { game.Poke(static_cast<GameAddress>(*game.PeekDword(Record(11))), FakeWideName("Adams99")); });
 }
 
 TEST(RosterSave, ALongTableIsReadInBlocksOfRecordsAndGivesWhatReadsOfEachRecordGive) {

@@ -184,7 +184,8 @@ int main(int argc, char** argv) {
   std::printf("%-8s %10s %10s %7s %10s %9s %10s %11s %10s %10s %10s %10s %10s %10s %15s %15s %10s\n", "players",
               "fill ms", "bare ms", "ratio", "find ms", "find/fill", "limit ms", "bare/limit", "fill/limit", "copy ms",
               "paste ms", "play-as ms", "check ms", "before ms", "roster save ms", "roster open ms", "backup ms");
-  std::printf("%-8s %15s %15s %18s %10s\n", "", "open writes ms", "open peak MB", "roster file MB", "rest MB");
+  std::printf("%-8s %15s %15s %18s %10s %15s\n", "", "open writes ms", "open peak MB", "roster file MB", "rest MB",
+              "roster undo ms");
   for (int count : counts) {
     if (count <= 0) continue;
     test::StandinGame game = test::StandinGame::Start(L"--players " + std::to_wstring(count));
@@ -273,6 +274,15 @@ int main(int argc, char** argv) {
     });
     const double roster_writes =
         MedianMs(runs, [&] { operations.OpenRoster(turn++ % 2 == 0 ? changed : saved, true); });
+    // Taking such an open back and applying it again, in turn.
+    int step = 0;
+    const double roster_undo = MedianMs(runs, [&] {
+      if (step++ % 2 == 0) {
+        operations.UndoLastWrite();
+      } else {
+        operations.RedoLastWrite();
+      }
+    });
     for (const std::wstring& file : files) ::DeleteFileW(file.c_str());
     // The backup before a process's first write: a paste that makes one, less a paste.
     BackUpEveryWrite backing_up;
@@ -284,8 +294,8 @@ int main(int argc, char** argv) {
     std::printf("%-8d %10.1f %10.1f %7.2f %10.1f %9.2f %10.2f %11.0f %10.1f %10.1f %10.1f %10.1f %10.1f %10.1f %15.1f %15.1f %10.1f   (%zu records)\n",
                 count, fill, bare, fill / bare, find, find / fill, limit, bare / limit, fill / limit, copy, paste,
                 play_as, check, before_image, roster_save, roster_open, backup, bare_count);
-    std::printf("%-8s %15.1f %15.1f %18.1f %10.1f\n", "", roster_writes, static_cast<double>(peak - rest) / (1 << 20),
-                static_cast<double>(roster_bytes) / (1 << 20), static_cast<double>(rest) / (1 << 20));
+    std::printf("%-8s %15.1f %15.1f %18.1f %10.1f %15.1f\n", "", roster_writes, static_cast<double>(peak - rest) / (1 << 20),
+                static_cast<double>(roster_bytes) / (1 << 20), static_cast<double>(rest) / (1 << 20), roster_undo);
     ::DestroyWindow(list);
   }
   return 0;

@@ -23,6 +23,23 @@ std::vector<game::GameValue> PlacesOf(const WriteEntry& entry) {
   return places;
 }
 
+// What each value of `entry` holds now, in the entry's order. A roster's values are many and
+// scattered over the table, a few to a record: they are read through pages, each page once,
+// with the results of reads of their own; the others, a few runs, as they lie.
+ReadBack ReadEntryValues(GameSession& session, const WriteEntry& entry) {
+  const bool dwords_only = std::all_of(entry.values.begin(), entry.values.end(),
+                                       [](const WrittenValue& value) { return value.size == 4; });
+  if (entry.kind != WriteKind::kRoster || !dwords_only) return session.ReadValues(PlacesOf(entry));
+  GamePageReader pages(session);
+  ReadBack values;
+  values.reserve(entry.values.size());
+  for (const WrittenValue& value : entry.values) {
+    const std::optional<std::int32_t> dword = pages.ReadDword(value.address);
+    values.push_back(dword ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(*dword)) : std::nullopt);
+  }
+  return values;
+}
+
 // True when every value now read holds its before (undo) or after (redo), or either (`either`).
 bool AllHold(const ReadBack& now, const WriteEntry& entry, bool undo, bool either) {
   for (std::size_t i = 0; i < entry.values.size(); ++i) {
@@ -56,7 +73,7 @@ std::optional<RefusalReason> PlayerOperations::EntryRefusal(GameSession& session
   if (!AllStillShow(session, entry.players)) return RefusalReason::kListStale;
   // A value the game changed since is the game's own now; one still as it was before is a
   // write that was refused or cut short, and is taken back all the same.
-  if (!AllHold(session.ReadValues(PlacesOf(entry)), entry, undo, true)) return RefusalReason::kChangedSince;
+  if (!AllHold(ReadEntryValues(session, entry), entry, undo, true)) return RefusalReason::kChangedSince;
   return std::nullopt;
 }
 
@@ -93,7 +110,7 @@ ReadBack PlayerOperations::ApplyEntry(GameSession& session, const WriteEntry& en
   // A refused write does not stop the others, as in a paste: what was written is read back.
   session.WriteValues(places, contents);
   // What the game holds now decides, not what the writes reported.
-  return session.ReadValues(places);
+  return ReadEntryValues(session, entry);
 }
 
 Outcome PlayerOperations::StepHistory(bool undo) {

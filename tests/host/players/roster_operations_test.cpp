@@ -200,8 +200,14 @@ TEST(RosterOpen, ALongRosterIsCheckedInBlocksWrittenInThreeRunsAPlayerAndKeepsOn
   // Two values changed in each record: the history keeps those, not all 148.
   EXPECT_EQ(state.History.HeldValueBytes(), 600u * 2 * sizeof(WrittenValue));
 
+  game.session_reads.clear();
+  game.attempts.clear();
   EXPECT_EQ(operations.UndoLastWrite().stepped, SteppedWrite::kRoster);
   EXPECT_EQ(table(), before);
+  // The players checked in blocks and the values read through pages, before and after the
+  // writes: not three reads a player and one a value.
+  EXPECT_LT(game.session_reads.size(), 400u);
+  EXPECT_EQ(game.attempts.size(), 600u * 2) << "a write a value changed";
   operations.RedoLastWrite();
   EXPECT_EQ(*game.PeekDword(Record(300) + 400), FakeRecordValue(300, 100) - 5);
 }

@@ -256,8 +256,9 @@ int main(int argc, char** argv) {
     wchar_t folder[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, folder);
     const std::wstring files[2] = {std::wstring(folder) + L"bench-changed.qvr", std::wstring(folder) + L"bench-saved.qvr"};
-    const std::size_t roster_bytes = players::EncodeRoster(changed).value_or("").size();
-    WriteFileWhole(files[0], players::EncodeRoster(changed).value_or(""));
+    const std::string changed_bytes = players::EncodeRoster(changed).value_or("");
+    const std::size_t roster_bytes = changed_bytes.size();
+    WriteFileWhole(files[0], changed_bytes);
     WriteFileWhole(files[1], players::EncodeRoster(saved).value_or(""));
     std::size_t rest = WorkingSetBytes();
     std::size_t peak = rest;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "players/player_clipboard.h"
 #include "players/player_record.h"
 #include "bytes/byte_reader.h"
 
@@ -100,6 +101,43 @@ std::optional<std::int32_t> RecordBlockReader::ReadDword(std::uint32_t index, st
     return pages_.ReadDword(RecordElementAddress(PlayerRecordAddress(table_base_, record_size_, index), element));
   }
   return DwordAt(block_, std::uint64_t{index - block_first_} * record_size_ + 4 * element);
+}
+
+std::vector<std::optional<std::uint32_t>> RecordValuesReader::Values(std::uint32_t record) {
+  if (!loaded_ || record < first_ || record - first_ >= kRecordsPerBlock) Load(record);
+  if (block_.empty()) {
+    std::vector<game::GameValue> elements;
+    const GameAddress address = PlayerRecordAddress(table_base_, record_size_, record);
+    for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
+      elements.push_back({RecordElementAddress(address, element), 4});
+    }
+    return session_.ReadValues(elements);
+  }
+  std::vector<std::optional<std::uint32_t>> values;
+  values.reserve(kPlayerClipboardElements);
+  ByteReader reader(ByteView(block_.data() + std::size_t{record - first_} * record_size_, record_size_));
+  for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
+    std::uint32_t value = 0;
+    if (reader.ReadUInt32(value).ok()) {
+      values.emplace_back(value);
+    } else {
+      values.emplace_back(std::nullopt);
+    }
+  }
+  return values;
+}
+
+void RecordValuesReader::Load(std::uint32_t record) {
+  loaded_ = true;
+  first_ = record;
+  // In 64 bits: a block running past 2^32 is read record by record, as any that fails.
+  const std::uint64_t start = std::uint64_t{table_base_} + std::uint64_t{record} * record_size_;
+  const std::uint64_t bytes = std::uint64_t{kRecordsPerBlock} * record_size_;
+  if (record_size_ < kPlayerClipboardElements * 4 || start + bytes > kAddressSpaceEnd) {
+    block_.clear();
+    return;
+  }
+  block_ = session_.ReadBytes(static_cast<GameAddress>(start), static_cast<std::uint32_t>(bytes));
 }
 
 }  // namespace quorvane::players

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "players/player_game_access.h"
 
@@ -85,6 +86,34 @@ class RecordBlockReader {
   // The block's bytes from its first record's start to its last record's leading dwords;
   // empty when the block could not be read as a whole.
   ByteBuffer block_;
+};
+
+// Reads whole records of a table (their first kPlayerClipboardElements dwords) in blocks of up
+// to kRecordsPerBlock records a transfer, the block that starts at the record asked for when it
+// is not the one held. A block that cannot be read whole (the table's end lies inside it) is
+// read record by record, each value as a read of its own gives it. Cheapest when records are
+// asked for in ascending order.
+class RecordValuesReader {
+ public:
+  static constexpr std::uint32_t kRecordsPerBlock = 256;
+
+  RecordValuesReader(GameSession& session, GameAddress table_base, std::uint32_t record_size)
+      : session_(session), table_base_(table_base), record_size_(record_size) {}
+  RecordValuesReader(const RecordValuesReader&) = delete;
+  RecordValuesReader& operator=(const RecordValuesReader&) = delete;
+
+  // The dwords of record `record`; nothing for a value that cannot be read.
+  std::vector<std::optional<std::uint32_t>> Values(std::uint32_t record);
+
+ private:
+  void Load(std::uint32_t record);
+
+  GameSession& session_;
+  GameAddress table_base_;
+  std::uint32_t record_size_;
+  bool loaded_ = false;
+  std::uint32_t first_ = 0;
+  ByteBuffer block_;  // empty when the block could not be read whole
 };
 
 }  // namespace quorvane::players

@@ -1,12 +1,13 @@
-// The player operation behind saving the list as a roster file: every shown player read whole
-// through one session, each checked against what the list shows.
+// The roster operations: saving the list (every shown player read whole through one session,
+// each checked against what the list shows), the backup before a game process's first write,
+// and opening a roster onto the records that show its players.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 #include <utility>
 
-#include "bytes/byte_reader.h"
 #include "players/game_block_reads.h"
 #include "players/player_record.h"
 #include "players/player_file_name.h"
@@ -16,64 +17,6 @@
 
 namespace quorvane::players {
 namespace {
-
-// Reads whole records of a table in blocks of up to kRecordsPerBlock records a transfer, the
-// block that holds each record asked for, as the fill reads the names' pointers. A block that
-// cannot be read whole (the table's end lies inside it) is read record by record, each as a
-// read of its own gives it.
-class RecordValuesReader {
- public:
-  static constexpr std::uint32_t kRecordsPerBlock = 256;
-
-  RecordValuesReader(GameSession& session, GameAddress table_base, std::uint32_t record_size)
-      : session_(session), table_base_(table_base), record_size_(record_size) {}
-
-  // The 152 dwords of record `record`; nothing for a value that cannot be read.
-  std::vector<std::optional<std::uint32_t>> Values(std::uint32_t record) {
-    if (!loaded_ || record < first_ || record - first_ >= kRecordsPerBlock) Load(record);
-    std::vector<std::optional<std::uint32_t>> values;
-    values.reserve(kPlayerClipboardElements);
-    if (block_.empty()) {
-      std::vector<game::GameValue> elements;
-      const GameAddress address = PlayerRecordAddress(table_base_, record_size_, record);
-      for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
-        elements.push_back({RecordElementAddress(address, element), 4});
-      }
-      return session_.ReadValues(elements);
-    }
-    ByteReader reader(ByteView(block_.data() + std::size_t{record - first_} * record_size_, record_size_));
-    for (std::uint32_t element = 0; element < kPlayerClipboardElements; ++element) {
-      std::uint32_t value = 0;
-      if (reader.ReadUInt32(value).ok()) {
-        values.emplace_back(value);
-      } else {
-        values.emplace_back(std::nullopt);
-      }
-    }
-    return values;
-  }
-
- private:
-  void Load(std::uint32_t record) {
-    loaded_ = true;
-    first_ = record;
-    // In 64 bits: a block running past 2^32 is read record by record, as any that fails.
-    const std::uint64_t start = std::uint64_t{table_base_} + std::uint64_t{record} * record_size_;
-    const std::uint64_t bytes = std::uint64_t{kRecordsPerBlock} * record_size_;
-    if (record_size_ < kPlayerClipboardElements * 4 || start + bytes > (std::uint64_t{1} << 32)) {
-      block_.clear();
-      return;
-    }
-    block_ = session_.ReadBytes(static_cast<GameAddress>(start), static_cast<std::uint32_t>(bytes));
-  }
-
-  GameSession& session_;
-  GameAddress table_base_;
-  std::uint32_t record_size_;
-  bool loaded_ = false;
-  std::uint32_t first_ = 0;
-  ByteBuffer block_;  // empty when the block could not be read whole
-};
 
 // A record's two names: where its values say they lie, and their UTF-16LE units there.
 struct NamesAt {
@@ -222,27 +165,16 @@ Outcome PlayerOperations::OpenRoster(RosterPlayerSource& source, bool game_windo
         continue;
       }
       // A record whose values cannot be read first could not be given back: it is not written.
-      bool readable = true;
-      bool differs = false;
-      for (const std::uint8_t element : PastedElements()) {
-        readable = readable && values[element].has_value();
-        differs = differs || (values[element] && *values[element] != static_cast<std::uint32_t>(player.player.values[element]));
-      }
+      constexpr auto kPasted = PastedElements();
+      const bool readable = std::all_of(kPasted.begin(), kPasted.end(),
+                                        [&](std::uint8_t element) { return values[element].has_value(); });
       if (!readable) {
         ++outcome.skipped;
         continue;
       }
-      if (!differs) {
-        ++outcome.unchanged;
-        continue;
-      }
-      if (entry.players.empty()) {
-        if (const auto why = BackUpBeforeFirstWrite(*session)) return Outcome::Refused(*why);
-      }
       // The 148 values lie in three runs, each written in one transfer as a paste writes it,
       // but only a run that changes: a run that already holds the roster's values would be
-      // written as it is. Only the values that change are kept to be taken back, so a roster
-      // that changes a few values of each player costs the history little.
+      // written as it is. A record with no such run is left unwritten.
       const GameAddress address = RecordAddress(player.record);
       places.clear();
       after.clear();
@@ -257,6 +189,15 @@ Outcome PlayerOperations::OpenRoster(RosterPlayerSource& source, bool game_windo
           after.push_back(static_cast<std::uint32_t>(player.player.values[element]));
         }
       }
+      if (places.empty()) {
+        ++outcome.unchanged;
+        continue;
+      }
+      if (entry.players.empty()) {
+        if (const auto why = BackUpBeforeFirstWrite(*session)) return Outcome::Refused(*why);
+      }
+      // Only the values that change are kept to be taken back, so a roster that changes a few
+      // values of each player costs the history little.
       const std::vector<bool> written = session->WriteValues(places, after);
       for (std::size_t i = 0; i < places.size(); ++i) {
         const std::uint32_t before = *values[(places[i].address - address) / 4];

@@ -17,6 +17,7 @@ class ProgramOperations {
   ProgramOperations& operator=(const ProgramOperations&) = delete;
 
   players::PlayerOperations* operator->() { return &operations_; }
+  players::PlayerOperations& operations() { return operations_; }
 
  private:
   LivePlayerListBox list_;

@@ -100,7 +100,7 @@ void OpenRosterFile() {
   }
   OpenProgress progress;
   ProgramOperations operations;
-  const RosterFileOpening opening = OpenRosterFromFile(*path, *operations.operator->(), GameWindowFound(), progress);
+  const RosterFileOpening opening = OpenRosterFromFile(*path, operations.operations(), GameWindowFound(), progress);
   if (opening.refusal) {
     ShowStatus(RosterRefusedText(opening.refusal->line));
     std::wstring text = WideFromGbk(players::RosterRefusalMessage(*opening.refusal)) + L"\n\n" + *path;

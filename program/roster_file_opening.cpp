@@ -6,28 +6,27 @@
 namespace quorvane {
 namespace {
 
-// The players of a roster short enough to be kept as it was checked, in batches, with progress.
-class HeldPlayers final : public players::RosterPlayerSource {
+// Another source's players, telling `progress` how many it has handed out after each batch.
+class CountedSource final : public players::RosterPlayerSource {
  public:
-  HeldPlayers(const std::vector<players::RosterPlayer>& players, std::function<void(std::size_t)> progress)
-      : list_(players, RosterFileSource::kBatchPlayers), progress_(std::move(progress)) {}
+  CountedSource(players::RosterPlayerSource& source, std::function<void(std::size_t)> progress)
+      : source_(source), progress_(std::move(progress)) {}
   bool Next(std::vector<players::RosterPlayer>& players) override {
-    const bool more = list_.Next(players);
+    const bool more = source_.Next(players);
     handed_out_ += players.size();
     if (more && progress_) progress_(handed_out_);
     return more;
   }
 
  private:
-  players::RosterPlayerList list_;
+  players::RosterPlayerSource& source_;
   std::function<void(std::size_t)> progress_;
   std::size_t handed_out_ = 0;
 };
 
 }  // namespace
 
-RosterFileSource::RosterFileSource(HeldFileReader& file, std::function<void(std::size_t)> progress)
-    : file_(file), progress_(std::move(progress)) {
+RosterFileSource::RosterFileSource(HeldFileReader& file) : file_(file) {
   error_ = file_.Rewind();
   if (error_ != 0) ended_ = cut_short_ = true;
 }
@@ -51,8 +50,6 @@ bool RosterFileSource::Next(std::vector<players::RosterPlayer>& players) {
       ended_ = cut_short_ = true;
     }
   }
-  handed_out_ += players.size();
-  if (!players.empty() && progress_) progress_(handed_out_);
   return !players.empty();
 }
 
@@ -85,15 +82,17 @@ RosterFileOpening OpenRosterFromFile(const std::wstring& path, players::PlayerOp
     if (progress) progress(taken, total);
   };
   if (!too_many_to_hold) {
-    HeldPlayers source(held, heard);
+    players::RosterPlayerList list(held, RosterFileSource::kBatchPlayers);
+    CountedSource source(list, heard);
     opening.outcome = operations.OpenRoster(source, game_window_found);
     return opening;
   }
   held = {};
-  RosterFileSource source(file, heard);
+  RosterFileSource file_source(file);
+  CountedSource source(file_source, heard);
   opening.outcome = operations.OpenRoster(source, game_window_found);
-  opening.cut_short = source.cut_short();
-  opening.error = source.error();
+  opening.cut_short = file_source.cut_short();
+  opening.error = file_source.error();
   return opening;
 }
 

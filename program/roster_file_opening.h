@@ -30,13 +30,12 @@ class RosterFileSource final : public players::RosterPlayerSource {
   // Players at least in each batch but the last (a piece of the file may give more).
   static constexpr std::size_t kBatchPlayers = 256;
 
-  // Reads `file` from its start. `progress` hears, after each batch, how many players have been
-  // handed out so far.
-  RosterFileSource(HeldFileReader& file, std::function<void(std::size_t)> progress);
+  // Reads `file` from its start.
+  explicit RosterFileSource(HeldFileReader& file);
 
   bool Next(std::vector<players::RosterPlayer>& players) override;
 
-  // True when the file could not be read to its end this time (read() gives the system's error,
+  // True when the file could not be read to its end this time (error() gives the system's error,
   // or 0 when it read otherwise than before): the players after the batch handed out last were
   // not given.
   bool cut_short() const { return cut_short_; }
@@ -44,9 +43,7 @@ class RosterFileSource final : public players::RosterPlayerSource {
 
  private:
   HeldFileReader& file_;
-  std::function<void(std::size_t)> progress_;
   players::RosterReader reader_;
-  std::size_t handed_out_ = 0;
   bool ended_ = false;
   bool cut_short_ = false;
   DWORD error_ = 0;

@@ -149,21 +149,6 @@ DWORD HeldFileReader::ReadAll(const std::function<bool(std::string_view)>& piece
   }
 }
 
-DWORD ReadFileInPieces(const std::wstring& path, const std::function<bool(std::string_view)>& piece) {
-  // Shares everything, as ReadSmallFile does: a file just moved into place may still be held.
-  UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return LastErrorOr(ERROR_OPEN_FAILED);
-  std::vector<char> buffer(64 * 1024);
-  for (;;) {
-    DWORD done = 0;
-    if (!::ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &done, nullptr)) {
-      return LastErrorOr(ERROR_READ_FAULT);
-    }
-    if (done == 0 || !piece(std::string_view(buffer.data(), done))) return 0;
-  }
-}
-
 std::wstring SystemErrorText(DWORD error) {
   wchar_t text[512] = {};
   const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,

@@ -78,11 +78,6 @@ class HeldFileReader {
   std::vector<char> buffer_;
 };
 
-// Reads the file `path` from its start to its end in pieces of at most 64 KB, handing each to
-// `piece` in order; stops early when `piece` returns false. Returns 0 when the file was read to
-// its end (or `piece` stopped it), or the system's error code.
-DWORD ReadFileInPieces(const std::wstring& path, const std::function<bool(std::string_view)>& piece);
-
 // The system's text for error `error` (UTF-16, without a trailing line break), or its number.
 std::wstring SystemErrorText(DWORD error);
 

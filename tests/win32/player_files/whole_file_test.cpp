@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -145,6 +146,52 @@ TEST_F(WholeFile, AFileAnotherProgramHoldsOpenToMoveOrDeleteIsReadAllTheSame) {
   const SmallFileReading reading = ReadSmallFile(path, 1000);
   EXPECT_EQ(reading.bytes, "player");
   EXPECT_EQ(reading.error, 0u);
+}
+
+TEST_F(WholeFile, AWriterLetGoBeforeItsCommitLeavesNeitherTheTargetNorATemporaryFile) {
+  const std::wstring path = In(L"名单.qvr");
+  {
+    WholeFileWriter writer(path);
+    EXPECT_TRUE(writer.Write("the first players of a list that went stale"));
+  }
+  EXPECT_TRUE(Names().empty());
+  WholeFileWriter writer(path);
+  EXPECT_TRUE(writer.Write("one piece, "));
+  EXPECT_TRUE(writer.Write("then another"));
+  EXPECT_EQ(writer.Commit(), 0u);
+  EXPECT_EQ(Content(path), "one piece, then another");
+  EXPECT_EQ(Names(), std::vector<std::wstring>{L"名单.qvr"});
+}
+
+TEST_F(WholeFile, AHeldFileReadsTheSameBytesEachTimeAndNobodyCanWriteItMeanwhile) {
+  const std::wstring path = In(L"名单.qvr");
+  std::string bytes;
+  for (int i = 0; bytes.size() < 150000; ++i) bytes += std::to_string(i) + "\n";
+  Put(path, bytes);
+  HeldFileReader file(path);
+  ASSERT_EQ(file.error(), 0u);
+  for (int reading = 0; reading < 2; ++reading) {
+    SCOPED_TRACE(reading);
+    std::string read;
+    std::size_t pieces = 0;
+    EXPECT_EQ(file.ReadAll([&](std::string_view piece) {
+      EXPECT_LE(piece.size(), 64u * 1024);
+      read += piece;
+      ++pieces;
+      return true;
+    }), 0u);
+    EXPECT_EQ(read, bytes);
+    EXPECT_GE(pieces, 3u);
+  }
+  // Another program may read it, but not open it to write.
+  EXPECT_TRUE(UniqueFile(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr)).valid());
+  UniqueFile writer(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr));
+  EXPECT_FALSE(writer.valid());
+  EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+
+  EXPECT_EQ(HeldFileReader(In(L"没有.qvr")).error(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
 }
 
 TEST(SystemErrorText, IsTheSystemsMessageWithoutItsLineBreakOrElseTheNumber) {
